@@ -64,8 +64,11 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
         const SliderDesign &d = kSliders[i];
         auto *bar = new platform::TScrollBar(client, 0, d.top, 233, 17, d.min, d.max);
         bar->OnChange = [this] { ScrollBar1Change(); };
+        bar->SetCaption(QString::fromLatin1(d.caption));
         *bars[i] = bar;
         auto *label = new QLabel(QString::fromLatin1(d.caption), client);
+        // Ties the caption to its slider for assistive technology.
+        label->setBuddy(bar);
         label->move(240, d.top + 4);
         label->adjustSize();
         label->resize(label->width(), 13);
@@ -87,6 +90,9 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
         setTabOrder(previous, next);
         previous = next;
     }
+    // The panel's first activation puts the focus on the first knob; later
+    // activations give it back to whichever control last had it.
+    ScrollBar1->setFocus(Qt::OtherFocusReason);
 
     OnCreate = [this] { State.Form4 = this; };
     OnClose = [this] { FormClose(); };

@@ -118,6 +118,8 @@ xdotool key --delay 50 Right Right Right Right Left
 xdotool key --delay 50 Tab Tab Tab Tab End # Contrast to its maximum
 sleep 0.3
 expect_picture --red 3 --brightness 40 --contrast 1024
+# For a look at the focus mark on Contrast.
+import -window "$PANEL" "$ARTEFACTS/panel-focus-on-contrast.png" 2>/dev/null
 
 echo "== the wheel over Green Tint: away twice, towards once"
 read -r px py < <(xwininfo -id "$PANEL" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')

@@ -72,7 +72,7 @@ wait_window() { # ROLE: the program's visible window with that role
 expect_picture() {
   "$RENDER" adjust "$@" "$WORK/pic.bmp" "$WORK/expected.bmp" || { fail "lumivane-render $*"; return; }
   local i diff=
-  for i in $(seq 30); do
+  for i in $(seq 100); do
     import -window "$PICTURE" "$WORK/shot.png" 2>/dev/null &&
       diff=$(compare -metric AE "$WORK/shot.png" "$WORK/expected.bmp" null: 2>&1) && [ "$diff" = 0 ] &&
       return

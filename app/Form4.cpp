@@ -35,6 +35,9 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
     setWindowRole(QStringLiteral("knobs"));
     SetStayOnTop(true);
     SetCenterOnFirstShow(true);
+    // A panel beside the picture: its knobs' tooltips show while the
+    // picture window is the active one too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
     setFont(designFont);

@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -215,10 +214,11 @@ TEST_F(KnobKeyboard, TheTooltipShowsCaptionAndSignedPositionAndFollowsChanges)
 
     platform::TScrollBar *bar = form4->ScrollBar4;
     bar->SetPosition(0);
-    const QPoint at(100, 8);
-    QHelpEvent hover(QEvent::ToolTip, at, bar->mapToGlobal(at));
-    QCoreApplication::sendEvent(bar, &hover);
-    ASSERT_TRUE(QToolTip::isVisible());
+    // The pointer rests on the knob while the picture window is the active
+    // one: the panel shows the tooltip all the same.
+    Activate(form1);
+    QTest::mouseMove(bar, QPoint(100, 8));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Brightness: 0"));
     bar->SetPosition(40);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Brightness: +40"));

@@ -142,6 +142,15 @@ Contrast|1024|-1024|1024
 Intensity|0|-2048|2048
 SmoothFX|0|-128|5"
 
+echo "== the tooltip over Brightness follows the wheel"
+xdotool mousemove $((px + 100)) $((py + menu_h + 48 + 8))
+sleep 0.2
+xdotool mousemove $((px + 101)) $((py + menu_h + 48 + 8))
+probe tooltip "Brightness: +40" || fail "no tooltip for Brightness at +40"
+xdotool click 4
+probe tooltip "Brightness: +41" || fail "the tooltip did not follow the wheel"
+expect_picture --red 3 --green 1 --brightness 41 --contrast 1024
+
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
 if [ "$failures" -gt 0 ]; then
   echo "FAILED: $failures check(s); screenshots in $ARTEFACTS"

@@ -7,6 +7,7 @@ Usage:
   atspi-probe.py PID set NAME VALUE     sets the named scroll bar's value
   atspi-probe.py PID picture            prints "name|description" of the
                                         window named after the picture
+  atspi-probe.py PID tooltip TEXT       waits for a shown tooltip reading TEXT
 
 Waits up to 30 s for the program to appear on the accessibility bus. Needs
 Debian's python3 (pyatspi is not in other Pythons).
@@ -76,6 +77,21 @@ def main():
                     if c is not None and c.description] or None
         for w in wait_for(pid, windows, deadline):
             print(f"{w.name}|{w.description}")
+    elif command == "tooltip":
+        seen = set()
+
+        def tip(app):
+            for c in (app.getChildAtIndex(i) for i in range(app.childCount)):
+                if c is not None and c.getRole() == pyatspi.ROLE_TOOL_TIP and \
+                        c.getState().contains(pyatspi.STATE_SHOWING):
+                    seen.add(c.name)
+                    if c.name == args[0]:
+                        return c
+            return None
+        try:
+            wait_for(pid, tip, deadline)
+        except SystemExit:
+            sys.exit(f"no tooltip reading '{args[0]}' (seen: {sorted(seen)})")
     else:
         sys.exit(f"unknown command {command}")
 

@@ -63,7 +63,7 @@ def main():
     pid, command, args = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
     deadline = time.time() + 30
     if command == "sliders":
-        for bar in wait_for(pid, lambda app: [b for b in scroll_bars(app)] or None, deadline):
+        for bar in wait_for(pid, lambda app: scroll_bars(app) or None, deadline):
             v = bar.queryValue()
             print(f"{bar.name}|{v.currentValue:g}|{v.minimumValue:g}|{v.maximumValue:g}")
     elif command == "set":

@@ -276,11 +276,16 @@ TEST_F(KnobKeyboard, AScreenReaderSeesNamedKnobsAndSetsThemAsAMoveWould)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(KnobKeyboard, ThePictureWindowIsNamedAfterItsFileAndSize)
+TEST_F(KnobKeyboard, ThePictureWindowIsAWindowNamedAfterItsFileAndSize)
 {
     Start({MakePicture(QStringLiteral("first.bmp"), 5, 3)});
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(form1);
     ASSERT_TRUE(a);
+    // Both windows are windows to a screen reader, not bare panes.
+    EXPECT_EQ(a->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form4)->role(), QAccessible::Window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form4)->text(QAccessible::Name),
+              QStringLiteral("Lumivane"));
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("first.bmp"));
     EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("5 \u00d7 3 pixels"));
     // Every load names the new picture.

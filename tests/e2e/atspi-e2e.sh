@@ -103,9 +103,10 @@ Contrast|0|-1024|1024
 Intensity|0|-2048|2048
 SmoothFX|0|-128|5"
 
-echo "== the picture window's name and description"
-got=$(probe picture)
-[ "$got" = "pic.bmp|200 × 150 pixels" ] || fail "picture window seen as '$got'"
+echo "== the windows: the picture by its file's name and size, and the panel"
+got=$(probe windows)
+grep -qx "frame|pic.bmp|200 × 150 pixels" <<<"$got" && grep -qx "frame|Lumivane|" <<<"$got" ||
+  fail "windows seen through AT-SPI:"$'\n'"$got"
 
 echo "== a value set through AT-SPI renders"
 probe set Brightness 40 || fail "the probe could not set Brightness"

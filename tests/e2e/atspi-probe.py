@@ -5,8 +5,8 @@ Usage:
   atspi-probe.py PID sliders            prints "name|value|minimum|maximum" per
                                         scroll bar, top to bottom
   atspi-probe.py PID set NAME VALUE     sets the named scroll bar's value
-  atspi-probe.py PID picture            prints "name|description" of the
-                                        window named after the picture
+  atspi-probe.py PID windows            prints "role|name|description" of
+                                        the program's windows
   atspi-probe.py PID tooltip TEXT       waits for a shown tooltip reading TEXT
 
 Waits up to 30 s for the program to appear on the accessibility bus. Needs
@@ -71,12 +71,12 @@ def main():
         bars = wait_for(pid, lambda app: [b for b in scroll_bars(app) if b.name == name] or None,
                         deadline)
         bars[0].queryValue().currentValue = value
-    elif command == "picture":
+    elif command == "windows":
         def windows(app):
             return [c for c in (app.getChildAtIndex(i) for i in range(app.childCount))
-                    if c is not None and c.description] or None
+                    if c is not None] or None
         for w in wait_for(pid, windows, deadline):
-            print(f"{w.name}|{w.description}")
+            print(f"{w.getRoleName()}|{w.name}|{w.description}")
     elif command == "tooltip":
         seen = set()
 

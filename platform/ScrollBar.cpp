@@ -80,6 +80,8 @@ bool TScrollBar::event(QEvent *event)
     case QEvent::Leave:
     case QEvent::Hide:
         toolTipUp_ = false;
+        // Part of a notch gathered over one knob does not carry to the next.
+        wheelRest_ = 0;
         break;
     default:
         break;

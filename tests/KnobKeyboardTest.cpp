@@ -171,9 +171,17 @@ TEST_F(KnobKeyboard, AWheelNotchAwayStepsUpAndTowardsStepsDown)
         EXPECT_EQ(bar->Position(), n.position);
         EXPECT_EQ(form4->RenderCount() - before, n.renders);
     }
+    // Half a notch, the pointer leaves, half a notch: no step.
+    int before = form4->RenderCount();
+    Wheel(bar, {0, 60});
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    Wheel(bar, {0, 60});
+    EXPECT_EQ(bar->Position(), 4);
+    EXPECT_EQ(form4->RenderCount(), before);
     // At the end of the range a notch changes nothing and renders nothing.
     bar->SetPosition(255);
-    const int before = form4->RenderCount();
+    before = form4->RenderCount();
     Wheel(bar, {0, 120});
     EXPECT_EQ(bar->Position(), 255);
     EXPECT_EQ(form4->RenderCount(), before);

@@ -9,6 +9,7 @@
 #include "platform/Menus.h"
 #include "platform/SoundOutput.h"
 
+#include <QFileInfo>
 #include <QMenu>
 
 TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
@@ -81,6 +82,11 @@ void TForm1::FormShow()
     TWin::LoadBitmapFile(State.SourceSurface, name);
     TWin::LoadBitmapFile(State.WorkingSurface, name);
     State.LoadFailed = false;
+    // What assistive technology tells of the picture.
+    setAccessibleName(QFileInfo(State.FileName).fileName());
+    setAccessibleDescription(QStringLiteral("%1 \u00d7 %2 pixels")
+                                 .arg(State.WorkingSurface->width())
+                                 .arg(State.WorkingSurface->height()));
 
     SetClientWidth(State.WorkingSurface->width());
     SetClientHeight(State.WorkingSurface->height());

@@ -35,6 +35,9 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
     setWindowRole(QStringLiteral("knobs"));
     SetStayOnTop(true);
     SetCenterOnFirstShow(true);
+    // A panel beside the picture: its knobs' tooltips show while the
+    // picture window is the active one too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);
     setFont(designFont);
@@ -64,8 +67,11 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
         const SliderDesign &d = kSliders[i];
         auto *bar = new platform::TScrollBar(client, 0, d.top, 233, 17, d.min, d.max);
         bar->OnChange = [this] { ScrollBar1Change(); };
+        bar->SetCaption(QString::fromLatin1(d.caption));
         *bars[i] = bar;
         auto *label = new QLabel(QString::fromLatin1(d.caption), client);
+        // Ties the caption to its slider for assistive technology.
+        label->setBuddy(bar);
         label->move(240, d.top + 4);
         label->adjustSize();
         label->resize(label->width(), 13);
@@ -87,6 +93,9 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
         setTabOrder(previous, next);
         previous = next;
     }
+    // The panel's first activation puts the focus on the first knob; later
+    // activations give it back to whichever control last had it.
+    ScrollBar1->setFocus(Qt::OtherFocusReason);
 
     OnCreate = [this] { State.Form4 = this; };
     OnClose = [this] { FormClose(); };

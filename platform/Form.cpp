@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/WindowMenu.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -38,10 +39,20 @@ Qt::WindowFlags FlagsFor(TForm::Frame frame)
     return Qt::Window;
 }
 
+// Assistive technology sees each form as a window, not as a bare pane, so
+// that screen readers announce it by its name when it comes up.
+QAccessibleInterface *FormAccessible(const QString &, QObject *object)
+{
+    auto *form = dynamic_cast<TForm *>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 TForm::TForm(Frame frame, const QString &caption) : QWidget(nullptr, FlagsFor(frame))
 {
+    static const bool accessibleForms = (QAccessible::installFactory(FormAccessible), true);
+    (void)accessibleForms;
     setWindowTitle(caption);
     // Windows are painted in the button-face colour wherever nothing else is.
     QPalette pal = palette();

@@ -13,7 +13,6 @@ bool AskYesNo(const QString &text)
     // Above the stay-on-top knob panel, as the error box is.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowRole(QStringLiteral("question"));
-    box.setWindowModality(Qt::ApplicationModal);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -374,4 +374,26 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
     }
 }
 
+// A link to the program's own output, as /dev/stdout is (made here, so
+// that a save which wrongly replaced it harms nothing of the system's):
+// whatever the output is, the picture goes there and the link stays.
+TEST_F(SaveRules, ALinkToTheProgramsOwnOutputIsWrittenThrough)
+{
+    const fs::path link = mine_ / "stdout";
+    fs::create_symlink("/proc/self/fd/1", link);
+    const fs::path out = scratch() / "out.bmp";
+    const std::string render = std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 " +
+                               Quote(input_.string()) + " " + Quote(link.string());
+    for (const std::string &cmd : {render + " | cat >" + Quote(out.string()), // a pipe
+                                   render + " >" + Quote(out.string())}) {  // a file
+        SCOPED_TRACE(cmd);
+        const int status = std::system(("bash -c " + Quote("set -o pipefail; " + cmd)).c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(Bytes(out) == expected_) << Bytes(out).size() << " bytes came out";
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Listing(mine_), std::set<std::string>{"stdout"});
+        fs::remove(out);
+    }
+}
+
 } // namespace

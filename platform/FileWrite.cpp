@@ -13,6 +13,7 @@
 #include <pthread.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -209,6 +210,11 @@ void writeInPlace(const std::string &fileName, const std::string &target, std::v
     ::close(fd); // synced already: a late close error loses nothing
 }
 
+bool hasExtendedAttributes(const std::string &path)
+{
+    return ::listxattr(path.c_str(), nullptr, 0) > 0;
+}
+
 enum class Renamed { Done, WriteInPlace };
 
 // A temporary file beside `target`, written, synced and renamed over it: the
@@ -297,8 +303,11 @@ void writeWholeFile(const std::string &fileName, std::vector<iovec> &iov)
     // allows: a read-only file is not replaced behind its owner's back.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         cannot("create", fileName, errno);
-    // Every other name of a hard-linked file must show the new picture too.
-    if (old.st_nlink == 1 && replaceByRename(fileName, target, &old, iov) == Renamed::Done)
+    // Every other name of a hard-linked file must show the new picture too,
+    // and extended attributes (access lists, labels) a new file would not
+    // have stay with the file itself.
+    if (old.st_nlink == 1 && !hasExtendedAttributes(target) &&
+        replaceByRename(fileName, target, &old, iov) == Renamed::Done)
         return;
     writeInPlace(fileName, target, iov);
 }

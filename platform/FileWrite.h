@@ -15,12 +15,13 @@ namespace platform {
 //
 // How the content gets there depends on what the name holds:
 // - nothing, or a regular file with one link that the new file can fully
-//   stand in for (same owner, group and mode, and the folder lets a
-//   temporary file be made): a temporary file beside it, synced, renamed
-//   over it;
+//   stand in for (same owner, group and mode, no extended attributes, and
+//   the folder lets a temporary file be made): a temporary file beside it,
+//   synced, renamed over it;
 // - any other regular file the user may write (more than one link, another
-//   owner, a folder that allows no new file): written in place, its old
-//   bytes kept in memory and put back if anything fails;
+//   owner, access lists or other extended attributes, a folder that allows
+//   no new file): written in place, its old bytes kept in memory and put
+//   back if anything fails;
 // - a file the user may not write: refused, "Permission denied", even where
 //   the folder would allow replacing it;
 // - a pipe or a character device (a terminal, /dev/null, /dev/stdout): written

@@ -33,6 +33,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -76,6 +77,15 @@ struct stat Stat(const fs::path &p)
     struct stat st {};
     EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
     return st;
+}
+
+// The names of a file's extended attributes, NUL-separated.
+std::string AttributeNames(const fs::path &p)
+{
+    std::string names(4096, '\0');
+    const ssize_t size = ::listxattr(p.c_str(), names.data(), names.size());
+    names.resize(size > 0 ? size_t(size) : 0);
+    return names;
 }
 
 // The unprivileged user the permission cases run as, when running as root.
@@ -245,6 +255,11 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
         const char *before = ""; // shell lines run before the renderer
         bool needsRoot = false;
     };
+    // Whether this file system keeps attributes of the user's own.
+    const fs::path probe = mine_ / "probe";
+    std::ofstream(probe).put('x');
+    const bool xattrs = ::setxattr(probe.c_str(), "user.lumivane", "x", 1, 0) == 0;
+    fs::remove(probe);
     const std::vector<Case> cases = {
         {"a regular file of one's own",
          [&] { return OldFile(mine_ / "plain.bmp", 0640); }, true, Then::NewPicture, Inode::Replaced},
@@ -262,6 +277,15 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
              return mine_ / "first.bmp";
          },
          true, Then::NewPicture, Inode::Kept},
+        {"a file with an extended attribute",
+         [&] {
+             const fs::path file = OldFile(mine_ / "labelled.bmp", 0644);
+             if (xattrs) {
+                 EXPECT_EQ(::setxattr(file.c_str(), "user.lumivane", "kept", 4, 0), 0);
+             }
+             return file;
+         },
+         true, Then::NewPicture, xattrs ? Inode::Kept : Inode::Whatever},
         {"one's own file in a folder one may not write",
          [&] {
              const fs::path locked = mine_ / "locked";
@@ -329,6 +353,7 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
         const std::set<std::string> listing = Listing(folder);
         const struct stat link = Lstat(target), file = Stat(target);
         const std::string old = S_ISREG(file.st_mode) ? Bytes(target) : "";
+        const std::string attributes = AttributeNames(target);
         // Every other name the file has in its folder.
         std::vector<fs::path> names;
         for (const auto &e : fs::directory_iterator(folder)) {
@@ -359,6 +384,7 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
             EXPECT_EQ(fileAfter.st_ino == file.st_ino, c.inode == Inode::Kept);
         }
         EXPECT_EQ(Listing(folder), listing); // no temporary file left
+        EXPECT_EQ(AttributeNames(target), attributes);
         if (S_ISREG(file.st_mode)) {
             const std::string now = Bytes(target);
             EXPECT_TRUE(now == (c.then == Then::NewPicture ? expected_ : old))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -169,6 +170,10 @@ int restore(int fd, const std::vector<char> &old)
     return 0;
 }
 
+// The most old content a write in place keeps in memory: more than the
+// largest picture the program makes.
+constexpr uint64_t kMaxKeptInMemory = uint64_t(2) << 30;
+
 // Writes the new content into the existing file itself, so its inode, its
 // other names, owner, mode and any other attributes stay. The old content is
 // kept in memory until the new one is on disk, and put back on any failure.
@@ -184,6 +189,11 @@ void writeInPlace(const std::string &fileName, const std::string &target, std::v
     if (!error && !S_ISREG(now.st_mode)) {
         ::close(fd);
         cannotSay("create", fileName, "it is no longer a regular file");
+    }
+    if (!error && uint64_t(now.st_size) > kMaxKeptInMemory) {
+        ::close(fd);
+        cannotSay("write", fileName,
+                  "it is too large to keep a copy of its old content while it is written in place");
     }
     if (!error)
         error = readAll(fd, size_t(now.st_size), old);

@@ -400,6 +400,27 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
     }
 }
 
+// A file written in place whose old content is too large to keep a copy of
+// is refused before anything is written (a sparse file, so that the test
+// itself stays small).
+TEST_F(SaveRules, AFileTooLargeToKeepIsNotWrittenInPlace)
+{
+    const fs::path big = mine_ / "big.bmp";
+    const uintmax_t size = uintmax_t(3) << 30;
+    {
+        std::ofstream(big).put('B');
+    }
+    fs::resize_file(big, size);
+    fs::create_hard_link(big, mine_ / "big-too.bmp");
+    const Saved s = Save(big, false);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.said.find(big.string() + ": it is too large to keep a copy of"), std::string::npos) << s.said;
+    EXPECT_EQ(fs::file_size(big), size);
+    std::ifstream in(big, std::ios::binary);
+    EXPECT_EQ(in.get(), 'B');
+    EXPECT_EQ(Listing(mine_), (std::set<std::string>{"big.bmp", "big-too.bmp"}));
+}
+
 // A link to the program's own output, as /dev/stdout is (made here, so
 // that a save which wrongly replaced it harms nothing of the system's):
 // whatever the output is, the picture goes there and the link stays.

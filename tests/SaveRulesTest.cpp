@@ -186,14 +186,16 @@ protected:
 
     // Runs `lumivane-render adjust --red 50 IN OUT`, unprivileged if asked,
     // after the shell lines in `before` (limits for the fault cases).
-    Saved Save(const fs::path &out, bool unprivileged, const std::string &before = "")
+    Saved Save(const fs::path &out, bool unprivileged, const std::string &before = "",
+               const fs::path &input = {})
     {
         const fs::path err = scratch() / "stderr.txt";
         std::string cmd = before + "exec ";
         if (unprivileged && root_)
             cmd += "setpriv --reuid=nobody --regid=nogroup --clear-groups -- ";
-        cmd += std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 " + Quote(input_.string()) +
-               " " + Quote(out.string()) + " 2>" + Quote(err.string());
+        cmd += std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 " +
+               Quote((input.empty() ? input_ : input).string()) + " " + Quote(out.string()) + " 2>" +
+               Quote(err.string());
         const int status = std::system(("bash -c " + Quote(cmd)).c_str());
         Saved s;
         s.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -398,6 +400,38 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
             EXPECT_TRUE(s.piped == expected_) << s.piped.size() << " bytes came through";
         }
     }
+}
+
+// A reader that goes away before the picture is through makes a failed
+// write with its reason, not a program ended by the signal it raises.
+TEST_F(SaveRules, APipeWhoseReaderLeavesEarlyIsReported)
+{
+    // More than a pipe holds, so the writer is still at it when the reader goes.
+    const fs::path large = base_ / "large.bmp";
+    Picture(300, 300)->SaveBitmapFile(large.string());
+    fs::permissions(large, fs::perms(0644));
+    const fs::path fifo = mine_ / "short";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    Saved s;
+    std::atomic<bool> done{false};
+    std::thread saver([&] {
+        s = Save(fifo, false, "", large);
+        done = true;
+    });
+    char head[10];
+    ssize_t got = 0;
+    while (got <= 0 && !done) {
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, 50);
+        got = ::read(fd, head, sizeof head);
+    }
+    ::close(fd);
+    saver.join();
+    EXPECT_EQ(s.status, 1) << s.said;
+    EXPECT_EQ(s.said, "lumivane-render: Cannot write file " + fifo.string() + ": Broken pipe\n");
+    EXPECT_TRUE(S_ISFIFO(Lstat(fifo).st_mode));
 }
 
 // A file written in place whose old content is too large to keep a copy of

@@ -136,6 +136,11 @@ protected:
             ASSERT_TRUE(nobody_.found) << "no user \"nobody\" to drop privileges to";
             ASSERT_EQ(::chown(mine_.c_str(), nobody_.uid, nobody_.gid), 0);
         }
+        // A copy of the renderer the unprivileged user can run, wherever
+        // the build folder is.
+        render_ = base_ / "lumivane-render";
+        fs::copy_file(LUMIVANE_RENDER_PATH, render_);
+        fs::permissions(render_, fs::perms(0755));
         input_ = base_ / "in.bmp";
         Picture(40, 30)->SaveBitmapFile(input_.string());
         fs::permissions(input_, fs::perms(0644));
@@ -193,7 +198,7 @@ protected:
         std::string cmd = before + "exec ";
         if (unprivileged && root_)
             cmd += "setpriv --reuid=nobody --regid=nogroup --clear-groups -- ";
-        cmd += std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 " +
+        cmd += Quote(render_.string()) + " adjust --red 50 " +
                Quote((input.empty() ? input_ : input).string()) + " " + Quote(out.string()) + " 2>" +
                Quote(err.string());
         const int status = std::system(("bash -c " + Quote(cmd)).c_str());
@@ -239,8 +244,10 @@ protected:
 
     const bool root_ = ::geteuid() == 0;
     const Nobody nobody_ = FindNobody();
-    QTemporaryDir tmp_, scratch_;
-    fs::path base_, mine_, input_;
+    // In /tmp, which every user may pass through, wherever TMPDIR points.
+    QTemporaryDir tmp_{QStringLiteral("/tmp/lumivane-save-rules-XXXXXX")};
+    QTemporaryDir scratch_;
+    fs::path base_, mine_, input_, render_;
     std::string expected_;
 };
 

@@ -220,9 +220,25 @@ void writeInPlace(const std::string &fileName, const std::string &target, std::v
     ::close(fd); // synced already: a late close error loses nothing
 }
 
+// Whether the file has extended attributes a new file would not get: an
+// access list, a user's attribute, capabilities. A security label alone does
+// not count, since a new file beside it is given the folder's.
 bool hasExtendedAttributes(const std::string &path)
 {
-    return ::listxattr(path.c_str(), nullptr, 0) > 0;
+    const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+    if (size <= 0)
+        return false;
+    std::string names(size_t(size), '\0');
+    const ssize_t got = ::listxattr(path.c_str(), names.data(), names.size());
+    if (got < 0)
+        return true; // changed meanwhile: take the careful way
+    for (size_t at = 0; at < size_t(got);) {
+        const std::string name(names.c_str() + at);
+        if (name != "security.selinux")
+            return true;
+        at += name.size() + 1;
+    }
+    return false;
 }
 
 enum class Renamed { Done, WriteInPlace };

@@ -298,6 +298,25 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
     return Renamed::Done;
 }
 
+// Where a name that leads to nothing would be created: a link to a file
+// not yet made leads to that file, which is made and the link kept.
+std::string danglingLinkEnd(const std::string &fileName)
+{
+    std::string at = fileName;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::string to(size_t(PATH_MAX), '\0');
+        const ssize_t size = ::readlink(at.c_str(), to.data(), to.size());
+        if (size < 0)
+            cannot("create", fileName, errno);
+        to.resize(size_t(size));
+        at = to.front() == '/' ? to : splitPath(at).first + "/" + to;
+    }
+    cannot("create", fileName, ELOOP);
+}
+
 } // namespace
 
 void writeWholeFile(const std::string &fileName, std::vector<iovec> &iov)
@@ -306,7 +325,7 @@ void writeWholeFile(const std::string &fileName, std::vector<iovec> &iov)
         throw std::runtime_error("Cannot create file: no file name was given");
     struct stat old {};
     if (::stat(fileName.c_str(), &old) != 0) {
-        replaceByRename(fileName, fileName, nullptr, iov);
+        replaceByRename(fileName, danglingLinkEnd(fileName), nullptr, iov);
         return;
     }
     if (S_ISDIR(old.st_mode))

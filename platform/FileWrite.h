@@ -28,7 +28,8 @@ namespace platform {
 //   into, never replaced; a pipe with no reader is refused at once instead
 //   of waiting for one;
 // - a folder, a block device or a socket: refused.
-// A symbolic link is followed and stays a link.
+// A symbolic link is followed and stays a link, also one that leads to a
+// file not made yet.
 //
 // Throws std::runtime_error: "Cannot create file <name>: <reason>" when the
 // file cannot be made or opened under that name (no name, a folder, no

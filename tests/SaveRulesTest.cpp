@@ -157,7 +157,7 @@ protected:
         // Lets the temporary folder go, locked folders included.
         std::error_code ec;
         for (const auto &e : fs::recursive_directory_iterator(base_, ec))
-            if (e.is_directory() && !e.is_symlink())
+            if (!e.is_symlink(ec) && e.is_directory(ec))
                 fs::permissions(e.path(), fs::perms(0755), ec);
     }
 
@@ -407,6 +407,33 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
             EXPECT_TRUE(s.piped == expected_) << s.piped.size() << " bytes came through";
         }
     }
+}
+
+// A link to a file not made yet: the file is made where the link leads and
+// the link stays; a link that leads round in a circle is refused.
+TEST_F(SaveRules, ALinkToAFileNotYetMadeMakesIt)
+{
+    fs::create_directory(mine_ / "pictures");
+    fs::create_symlink("pictures/new.bmp", mine_ / "ahead.bmp");
+    fs::create_symlink("ahead.bmp", mine_ / "two-steps.bmp");
+    Saved s = Save(mine_ / "two-steps.bmp", false);
+    EXPECT_EQ(s.status, 0) << s.said;
+    EXPECT_TRUE(fs::is_symlink(mine_ / "ahead.bmp"));
+    EXPECT_TRUE(fs::is_symlink(mine_ / "two-steps.bmp"));
+    EXPECT_TRUE(Bytes(mine_ / "pictures" / "new.bmp") == expected_);
+
+    fs::create_symlink("round.bmp", mine_ / "about.bmp");
+    fs::create_symlink("about.bmp", mine_ / "round.bmp");
+    s = Save(mine_ / "round.bmp", false);
+    EXPECT_EQ(s.status, 1);
+    EXPECT_NE(s.said.find("Cannot create file " + (mine_ / "round.bmp").string() +
+                          ": Too many levels of symbolic links"),
+              std::string::npos)
+        << s.said;
+    EXPECT_TRUE(fs::is_symlink(mine_ / "round.bmp"));
+    EXPECT_TRUE(fs::is_symlink(mine_ / "about.bmp"));
+    EXPECT_EQ(Listing(mine_),
+              (std::set<std::string>{"pictures", "ahead.bmp", "two-steps.bmp", "about.bmp", "round.bmp"}));
 }
 
 // A reader that goes away before the picture is through makes a failed

@@ -272,6 +272,9 @@ TEST_F(SaveRules, WhatStandsUnderTheNameDecidesHowItIsWritten)
     const std::vector<Case> cases = {
         {"a regular file of one's own",
          [&] { return OldFile(mine_ / "plain.bmp", 0640); }, true, Then::NewPicture, Inode::Replaced},
+        // Root may give the new file the old one's owner, so replaces it.
+        {"another user's file, saved by root",
+         [&] { return OldFile(mine_ / "owned.bmp", 0640); }, false, Then::NewPicture, Inode::Replaced},
         {"a link to a file",
          [&] {
              OldFile(mine_ / "real.bmp", 0600);

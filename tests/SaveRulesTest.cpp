@@ -189,6 +189,27 @@ protected:
         return where;
     }
 
+    // A leak checker's suppressions file (sanitizer builds) moved where the
+    // unprivileged user can read it: the checker ends the program when it
+    // cannot.
+    std::string UnprivilegedEnvironment()
+    {
+        const char *options = std::getenv("LSAN_OPTIONS");
+        const std::string key = "suppressions=";
+        std::string value = options ? options : "";
+        const size_t at = value.find(key);
+        if (at == std::string::npos)
+            return "";
+        const size_t from = at + key.size();
+        const size_t end = value.find(':', from);
+        const fs::path copy = base_ / "lsan.supp";
+        std::error_code ec;
+        fs::copy_file(value.substr(from, end - from), copy, fs::copy_options::overwrite_existing, ec);
+        fs::permissions(copy, fs::perms(0644), ec);
+        value.replace(from, end == std::string::npos ? std::string::npos : end - from, copy.string());
+        return "env LSAN_OPTIONS=" + Quote(value) + " ";
+    }
+
     // Runs `lumivane-render adjust --red 50 IN OUT`, unprivileged if asked,
     // after the shell lines in `before` (limits for the fault cases).
     Saved Save(const fs::path &out, bool unprivileged, const std::string &before = "",
@@ -197,7 +218,7 @@ protected:
         const fs::path err = scratch() / "stderr.txt";
         std::string cmd = before + "exec ";
         if (unprivileged && root_)
-            cmd += "setpriv --reuid=nobody --regid=nogroup --clear-groups -- ";
+            cmd += UnprivilegedEnvironment() + "setpriv --reuid=nobody --regid=nogroup --clear-groups -- ";
         cmd += Quote(render_.string()) + " adjust --red 50 " +
                Quote((input.empty() ? input_ : input).string()) + " " + Quote(out.string()) + " 2>" +
                Quote(err.string());

@@ -4,7 +4,9 @@
 #include "app/ProgramState.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
+#include "platform/QuestionBox.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -170,6 +172,17 @@ void TForm4::SaveAs1Click()
     platform::TSaveDialog &dialog = State.Form1->SaveDialog1;
     dialog.FileName = State.FileName;
     if (!dialog.Execute())
+        return;
+    const QFileInfo chosen(dialog.FileName);
+    if (dialog.FileName.endsWith(QLatin1Char('/')) || chosen.isDir())
+        throw std::runtime_error(QStringLiteral("%1 names a folder, not a file. Choose a name for the "
+                                                "picture's file in it.")
+                                     .arg(dialog.FileName)
+                                     .toStdString());
+    // One slip of a key must not destroy another picture.
+    const bool editedFile = !State.LoadFailed && chosen == QFileInfo(State.FileName);
+    if (chosen.exists() && !editedFile &&
+        !platform::AskYesNo(QStringLiteral("%1 already exists. Replace it?").arg(chosen.fileName())))
         return;
     State.FileName = dialog.FileName;
     // The picture on screen is now meant for this name.

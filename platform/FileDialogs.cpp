@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -41,6 +42,15 @@ bool TFileDialog::Execute()
     if (chosen.isEmpty())
         return false;
     FileName = chosen.first();
+    // A typed name ending in a separator names a folder; the dialog would
+    // add the default extension and make it a nameless hidden file in it.
+    // Handed back as typed, the caller can say what is wrong with it.
+    const auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text() : QString();
+    const QString added = QLatin1Char('.') + DefaultExt;
+    if (save_ && !DefaultExt.isEmpty() && typed.endsWith(QLatin1Char('/')) &&
+        FileName.endsWith(QLatin1Char('/') + added))
+        FileName.chop(added.size());
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     TOpenDialog() : TFileDialog(false) {}
 };
 
-// Replaces an existing file without a question.
+// Asks nothing before an existing file is replaced: callers ask their own
+// question, so that only one ever appears.
 class TSaveDialog final : public TFileDialog {
 public:
     TSaveDialog() : TFileDialog(true) {}

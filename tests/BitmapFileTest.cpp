@@ -297,12 +297,15 @@ TEST(SaveBitmapFileTest, EmptyNameFails)
     EXPECT_THROW(w->SaveBitmapFile(""), std::runtime_error);
 }
 
-TEST(SaveBitmapFileTest, ReadOnlyFolderKeepsTheOldFile)
+// In a folder that takes no new file, a new name is refused and the old
+// file stays; one's own existing file there is written in place.
+TEST(SaveBitmapFileTest, ReadOnlyFolderTakesNoNewFileButWritesInPlace)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "running as root, which may write into a read-only folder";
     TempDir dir;
     const std::string name = dir.file("old.bmp");
+    const std::string fresh = dir.file("new.bmp");
     MakeSurface(3, 3, Distinct)->SaveBitmapFile(name);
     const std::vector<uint8_t> oldBytes = ReadFile(name);
     const auto before = ListFolder(dir.path());
@@ -310,13 +313,19 @@ TEST(SaveBitmapFileTest, ReadOnlyFolderKeepsTheOldFile)
 
     auto w = MakeSurface(5, 5, [](int, int) { return Bgr{1, 2, 3}; });
     try {
-        w->SaveBitmapFile(name);
-        ADD_FAILURE() << "saving into a read-only folder reported success";
+        w->SaveBitmapFile(fresh);
+        ADD_FAILURE() << "saving a new file into a read-only folder reported success";
     } catch (const std::runtime_error &e) {
-        ExpectStartsWith(e.what(), "Cannot create file " + name);
+        ExpectStartsWith(e.what(), "Cannot create file " + fresh);
     }
-    fs::permissions(dir.path(), fs::perms(0700));
     ExpectUntouched(dir, before, name, oldBytes);
+
+    EXPECT_NO_THROW(w->SaveBitmapFile(name));
+    fs::permissions(dir.path(), fs::perms(0700));
+    std::unique_ptr<TWin> back;
+    TWin::LoadBitmapFile(back, name);
+    EXPECT_EQ(back->width(), 5);
+    EXPECT_EQ(ListFolder(dir.path()), before);
 }
 
 // Writes that fail half-way: the file size limit stops the temporary file

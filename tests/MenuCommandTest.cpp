@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -125,11 +128,14 @@ struct SaveAnswer {
     QString title, preset, suffix;
     QStringList filters;
     bool confirmsOverwrite = true;
+    bool stayedOpen = false;
 };
 
-void AnswerSave(SaveAnswer &seen, const QString &typed)
+// `question`, when given, answers the question that may follow the dialog.
+void AnswerSave(SaveAnswer &seen, const QString &typed,
+                std::function<void(QMessageBox *)> question = {})
 {
-    WhenModal([&seen, typed](QWidget *w) {
+    WhenModal([&seen, typed, question](QWidget *w) {
         auto *d = qobject_cast<QFileDialog *>(w);
         ASSERT_TRUE(d);
         seen.title = d->windowTitle();
@@ -149,7 +155,17 @@ void AnswerSave(SaveAnswer &seen, const QString &typed)
             if (view->selectionModel())
                 view->selectionModel()->clearSelection();
         edit->setText(typed);
+        if (question)
+            WhenModal([question](QWidget *next) {
+                auto *box = qobject_cast<QMessageBox *>(next);
+                ASSERT_TRUE(box) << "not a question: " << next->metaObject()->className();
+                question(box);
+            });
         static_cast<QDialog *>(d)->accept();
+        // The dialog took the name as a folder to go into and stayed open.
+        seen.stayedOpen = d->isVisible();
+        if (seen.stayedOpen)
+            d->reject();
     });
 }
 
@@ -192,13 +208,117 @@ TEST_F(Saving, SaveAsAddsTheExtensionAndLaterSavesGoToTheNewName)
     EXPECT_EQ(PixelsOf(*LoadSurface(copy)), PixelsOf(*State.WorkingSurface));
     EXPECT_EQ(FileBytes(path), original);
 
-    // Onto an existing file: replaced without a question (no second modal).
+    // Onto an existing file: replaced once the question is answered Yes.
     form4->ScrollBar3->SetPosition(0);
-    AnswerSave(seen, path);
+    QString asked;
+    AnswerSave(seen, path, [&asked](QMessageBox *box) {
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
+    });
     form4->SaveAs1->trigger();
+    EXPECT_EQ(asked, QStringLiteral("orig.bmp already exists. Replace it?"));
     EXPECT_EQ(State.FileName, path);
     EXPECT_EQ(PixelsOf(*LoadSurface(path)), PixelsOf(*State.WorkingSurface));
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Saving, SaveAsOntoAnotherExistingFileAsksFirst)
+{
+    const QString edited = MakePicture(QStringLiteral("edited.bmp"), 6, 4);
+    struct Case {
+        const char *what;
+        std::function<void(QMessageBox *)> answer;
+        bool replaced;
+    };
+    const std::vector<Case> cases = {
+        {"No", [](QMessageBox *box) { box->button(QMessageBox::No)->click(); }, false},
+        {"Escape", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {"Enter, which rests on No", [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }, false},
+        {"Yes", [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); }, true},
+    };
+    Start({edited});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString other = MakePicture(QStringLiteral("other.bmp"), 3, 3, 7);
+        const QByteArray before = FileBytes(other);
+        State.FileName = edited;
+        form4->ScrollBar2->SetPosition(form4->ScrollBar2->Position() + 10);
+        SaveAnswer seen;
+        QString asked;
+        AnswerSave(seen, other, [&](QMessageBox *box) {
+            asked = box->text();
+            c.answer(box);
+        });
+        form4->SaveAs1->trigger();
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(asked, QStringLiteral("other.bmp already exists. Replace it?"));
+        if (c.replaced) {
+            EXPECT_EQ(State.FileName, other);
+            EXPECT_EQ(PixelsOf(*LoadSurface(other)), PixelsOf(*State.WorkingSurface));
+        } else {
+            EXPECT_EQ(State.FileName, edited);
+            EXPECT_EQ(FileBytes(other), before);
+        }
+    }
+
+    // The file being edited is saved again without a question; a new name
+    // needs none either.
+    for (const QString &name : {edited, Path(QStringLiteral("fresh.bmp"))}) {
+        SCOPED_TRACE(name.toStdString());
+        State.FileName = edited;
+        form4->ScrollBar2->SetPosition(form4->ScrollBar2->Position() + 10);
+        SaveAnswer seen;
+        bool asked = false;
+        AnswerSave(seen, name, [&asked](QMessageBox *box) {
+            asked = true;
+            box->button(QMessageBox::No)->click();
+        });
+        form4->SaveAs1->trigger();
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(State.FileName, name);
+        EXPECT_EQ(PixelsOf(*LoadSurface(name)), PixelsOf(*State.WorkingSurface));
+        // Nothing was asked, so the answer still waits: take it away.
+        for (QTimer *t : qApp->findChildren<QTimer *>(QStringLiteral("modal-driver")))
+            t->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Saving, SaveAsToAFolderSaysSoAndWritesNothing)
+{
+    const QString path = MakePicture(QStringLiteral("f.bmp"), 4, 4);
+    Start({path});
+    ASSERT_TRUE(QDir().mkdir(Path(QStringLiteral("sub"))));
+    const auto listing = [this] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = listing();
+    struct Case {
+        QString typed;
+        bool said; // the program says so; otherwise the dialog went into it
+    };
+    const std::vector<Case> cases = {
+        {Path(QStringLiteral("newfolder/")), true},
+        {Path(QStringLiteral("sub/")), false},
+        {Path(QStringLiteral("sub")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        errors.clear();
+        SaveAnswer seen;
+        AnswerSave(seen, c.typed);
+        form4->SaveAs1->trigger();
+        EXPECT_EQ(seen.stayedOpen, !c.said);
+        ASSERT_EQ(errors.size(), c.said ? 1u : 0u);
+        if (c.said) {
+            EXPECT_EQ(errors[0], c.typed + QStringLiteral(" names a folder, not a file. Choose a name "
+                                                          "for the picture's file in it."));
+        }
+        EXPECT_EQ(State.FileName, path);
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(QDir(Path(QStringLiteral("sub"))).isEmpty());
+    }
 }
 
 TEST_F(Saving, ACancelledSaveAsChangesNothing)

@@ -1,5 +1,5 @@
 // Faults injected while saving: a folder that cannot be written, a full file
-// system, a directory where the file should go, a name too long, a folder
+// system (for a replaced file and for one written in place), a directory where the file should go, a name too long, a folder
 // that has vanished, a file the system will not let be replaced, no name.
 // In every case the surface's save and the renderer's command line report a
 // clear message (an exception; stderr and exit status 1), the file on disk is
@@ -97,7 +97,9 @@ protected:
         ASSERT_TRUE(tmp_.isValid());
         base_ = tmp_.path().toStdString();
         good_ = base_ / "good.bmp";
-        Picture(6, 4)->SaveBitmapFile(good_.string());
+        // Larger than a memory page, so that a file written in place on a
+        // full disk must grow past the block it already has.
+        Picture(60, 40)->SaveBitmapFile(good_.string());
     }
 
     void TearDown() override
@@ -132,7 +134,7 @@ protected:
 
         std::string message;
         try {
-            Picture(40, 30)->SaveBitmapFile(target.string());
+            Picture(60, 40)->SaveBitmapFile(target.string());
         } catch (const std::runtime_error &e) {
             message = e.what();
         }
@@ -189,12 +191,15 @@ TEST_F(SaveFaults, FolderWithoutWritePermission)
     Picture(3, 2)->SaveBitmapFile((dir / "old.bmp").string());
     if (geteuid() != 0) {
         ASSERT_TRUE(Step("chmod 0555 " + Quote(dir.string()), "chmod 0755 " + Quote(dir.string())));
+        // One's own writable file there is written in place instead.
+        EXPECT_NO_THROW(Picture(40, 30)->SaveBitmapFile((dir / "old.bmp").string()));
     } else if (!Mount("--bind", dir, Quote(dir.string())) ||
                !Step("mount -o remount,bind,ro " + Quote(dir.string()))) {
         GTEST_SKIP() << "root ignores permission bits, and a read-only bind mount of "
                      << dir << " was refused";
+    } else {
+        ExpectRefusedAndNothingLost(dir / "old.bmp", dir);
     }
-    ExpectRefusedAndNothingLost(dir / "old.bmp", dir);
     ExpectRefusedAndNothingLost(dir / "new.bmp", dir);
 }
 
@@ -207,10 +212,16 @@ TEST_F(SaveFaults, FullFileSystem)
     if (!Mount("-t tmpfs -o size=128k", dir, "lumivane-full"))
         GTEST_SKIP() << "a small tmpfs could not be mounted on " << dir;
     Picture(3, 2)->SaveBitmapFile((dir / "old.bmp").string());
+    // A file with two names is written in place, and its old bytes must
+    // come back when the disk fills halfway.
+    Picture(3, 2)->SaveBitmapFile((dir / "linked.bmp").string());
+    fs::create_hard_link(dir / "linked.bmp", dir / "linked-too.bmp");
     // Fill every block that is left.
     Shell("dd if=/dev/zero of=" + Quote((dir / "filler").string()) + " bs=4096");
     ExpectRefusedAndNothingLost(dir / "old.bmp", dir);
     ExpectRefusedAndNothingLost(dir / "new.bmp", dir);
+    ExpectRefusedAndNothingLost(dir / "linked.bmp", dir);
+    EXPECT_EQ(Contents(dir / "linked-too.bmp"), Contents(dir / "linked.bmp"));
 }
 
 TEST_F(SaveFaults, TargetReplacedByAFolder)

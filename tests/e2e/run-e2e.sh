@@ -744,6 +744,49 @@ case_disagree_ends_with_exit_cue() {
   pulse_stop
 }
 
+# ---------------------------------------------------- replacing on SaveAs
+
+# answer_question NAME KEYS: waits for the program's Yes/No question, keeps
+# a picture of it as NAME and answers it with KEYS.
+answer_question() {
+  local box
+  box=$(wait_window question 20) || return 1
+  [ "$(xprop -id "$box" WM_NAME | sed -n 's/.*= "\(.*\)"/\1/p')" = Lumivane ] ||
+    fail "the question is not titled Lumivane" || return 1
+  # Else it opens hidden behind the stay-on-top knob panel.
+  xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    fail "the question is not kept above the knob panel" || return 1
+  activate "$box"
+  sleep 0.3
+  import -window root "$ARTEFACTS/$1.png" 2>/dev/null
+  xdotool key "$2"
+  wait_gone question
+}
+
+case_save_as_onto_an_existing_file_asks() {
+  fresh_picture
+  cp "$WORK/pic-master.bmp" "$WORK/other.bmp"
+  start_on "$WORK/pic.bmp" || return 1
+  slider_right 1 5 # Green Tint 5
+  render --green 5 "$WORK/pic-master.bmp" "$WORK/green5.bmp" || return 1
+  # Escape keeps the other file and the program's file name.
+  file_menu 3 || return 1
+  type_into_dialog save-dialog "other.bmp" || return 1
+  answer_question replace-question-escape Escape || return 1
+  sleep 0.5
+  same_file "$WORK/other.bmp" "$WORK/pic-master.bmp" || return 1
+  file_menu 2 || return 1 # Save still goes to the opened file
+  same_file "$WORK/pic.bmp" "$WORK/green5.bmp" || return 1
+  same_file "$WORK/other.bmp" "$WORK/pic-master.bmp" || return 1
+  # Yes replaces it.
+  file_menu 3 || return 1
+  type_into_dialog save-dialog "other.bmp" || return 1
+  answer_question replace-question-yes alt+y || return 1
+  same_file "$WORK/other.bmp" "$WORK/green5.bmp" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
 # ---------------------------------------------------------------- runner
 
 all_cases=$(declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//')

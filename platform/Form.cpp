@@ -108,8 +108,13 @@ void TForm::SysCommand(uint16_t command)
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed() && OnWindowPaint)
-        Guarded(OnWindowPaint);
+        windowHandle()->isExposed()) {
+        // Qt shows its stored copy of an exposed part; a part never painted
+        // since the picture changed must be painted first.
+        PaintUncovered();
+        if (OnWindowPaint)
+            Guarded(OnWindowPaint);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -180,6 +185,7 @@ void TForm::RecenterWithFrame()
 void TForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    PaintUncovered();
     RecenterWithFrame();
     ApplyFrameSize();
 }
@@ -275,9 +281,19 @@ void TForm::PaintNow()
 {
     if (!isVisible())
         return;
+    unpainted_ = QRegion(rect());
     const QRect area = VisibleArea();
     if (!area.isEmpty())
         repaint(area);
+}
+
+void TForm::PaintUncovered()
+{
+    if (unpainted_.isEmpty() || !isVisible())
+        return;
+    const QRegion due = unpainted_ & VisibleArea();
+    if (!due.isEmpty())
+        repaint(due);
 }
 
 void TForm::paintEvent(QPaintEvent *event)
@@ -285,24 +301,31 @@ void TForm::paintEvent(QPaintEvent *event)
     if (!OnPaint)
         return;
     const QRegion clip = event->region() & VisibleArea();
+    // What is left out now is painted when it comes into view.
+    unpainted_ |= event->region() - clip;
+    unpainted_ -= clip;
     if (clip.isEmpty())
         return;
+    paintRegion_ = clip;
     QPainter painter(this);
     // An explicit clip, so that block copies convert only what is kept.
     painter.setClipRegion(clip);
     PainterContext context(painter);
+    context.setDevicePixels(paintsDevicePixels_);
     canvas_ = &context;
     try {
         OnPaint();
     } catch (...) {
         // No box inside a paint: it would run a loop that paints again.
         canvas_ = nullptr;
+        paintRegion_ = QRegion();
         const QString message = CurrentExceptionText();
         QMetaObject::invokeMethod(
             qApp, [message] { if (Application) Application->ShowException(message); },
             Qt::QueuedConnection);
     }
     canvas_ = nullptr;
+    paintRegion_ = QRegion();
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

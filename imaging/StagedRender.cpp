@@ -1,0 +1,146 @@
+#include "imaging/StagedRender.h"
+
+#include "imaging/Win.h"
+
+#include <algorithm>
+
+using fastcomposite::PixelRect;
+
+// The pieces of one render's rest, taken in turn by whoever works on them.
+// Each is drawn by exactly one thread, and the pieces do not overlap.
+struct TStagedRender::Rest {
+    fastcomposite::PiecewisePlan plan;
+    std::vector<PixelRect> pieces;
+    bool stream = false;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stopped{false};
+
+    // Draws pieces until none is left, the render is stopped, or `limit`
+    // pieces are drawn.
+    void Work(size_t limit = SIZE_MAX)
+    {
+        for (size_t done = 0; done < limit && !stopped.load(std::memory_order_relaxed); ++done) {
+            const size_t i = next.fetch_add(1);
+            if (i >= pieces.size())
+                return;
+            fastcomposite::DrawPiece(plan, pieces[i], stream);
+        }
+    }
+};
+
+namespace {
+
+// Bands of whole rows of `r`, each of at most `pixels` pixels.
+void CutIntoBands(const PixelRect &r, int64_t pixels, std::vector<PixelRect> &out)
+{
+    if (r.empty())
+        return;
+    const int32_t rows = int32_t(std::max<int64_t>(1, pixels / (r.x1 - r.x0)));
+    for (int32_t y = r.y0; y < r.y1; y += rows)
+        out.push_back({r.x0, y, r.x1, int32_t(std::min<int64_t>(r.y1, int64_t(y) + rows))});
+}
+
+bool Inside(const PixelRect &inner, const PixelRect &outer)
+{
+    return inner.empty() || (inner.x0 >= outer.x0 && inner.y0 >= outer.y0 &&
+                             inner.x1 <= outer.x1 && inner.y1 <= outer.y1);
+}
+
+// A call at full opacity without a colour key writes every pixel of its
+// area from the source alone, whatever the destination held.
+bool OverwritesArea(const CompositeCall &c) { return c.level == 128 && !c.keyed && c.Clamp >= 1; }
+
+} // namespace
+
+TStagedRender::~TStagedRender() { Stop(true); }
+
+void TStagedRender::Stop(bool finish)
+{
+    if (!rest_)
+        return;
+    if (finish) {
+        // The caller helps the worker with what is left.
+        rest_->Work();
+    } else {
+        rest_->stopped = true;
+    }
+    if (thread_.joinable())
+        thread_.join();
+    rest_.reset();
+    dest_ = nullptr;
+}
+
+void TStagedRender::Complete() { Stop(true); }
+
+void TStagedRender::Abandon() { Stop(false); }
+
+void TStagedRender::DrawSome(int pieces)
+{
+    if (rest_ && pieces > 0)
+        rest_->Work(size_t(pieces));
+}
+
+bool TStagedRender::Drawn(const PixelRect &rect) const
+{
+    if (!rest_)
+        return true;
+    const PixelRect wanted = Intersect(rect, area_);
+    return wanted.empty() || Inside(wanted, first_);
+}
+
+void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &args,
+                              const PixelRect &first)
+{
+    CompositeCall c = args;
+    const CompositePath path = DecodeCompositeCall(source, c);
+    fastcomposite::PiecewisePlan plan;
+    const bool piecewise =
+        path == CompositePath::OneToOne && fastcomposite::MakePiecewisePlan(dest, source, c, plan);
+
+    // What an earlier render left undrawn may be given up only when this
+    // one draws all of it again.
+    bool redrawsAll = false;
+    if (rest_ && dest_ == &dest && path == CompositePath::OneToOne && OverwritesArea(c)) {
+        Area a;
+        redrawsAll = UntransformedArea(dest, source, c, a) && a.x0 == area_.x0 &&
+                     a.y0 == area_.y0 && a.x1 == area_.x1 && a.y1 == area_.y1;
+    }
+    Stop(!redrawsAll);
+
+    if (!piecewise) {
+        CompositeDecoded(dest, source, c, path);
+        return;
+    }
+
+    const PixelRect &area = plan.area;
+    const PixelRect now = Intersect(area, first);
+    std::vector<PixelRect> visible;
+    CutIntoBands(now, std::max<int64_t>(piecePixels_ / 4, 1), visible);
+    fastcomposite::DrawPiecesShared(plan, visible);
+    fastcomposite::FinishPlan(dest, source, plan);
+
+    // The rest: the bands above and below the visible part, and the parts
+    // of its rows to its left and right.
+    auto rest = std::make_shared<Rest>();
+    if (now.empty()) {
+        CutIntoBands(area, piecePixels_, rest->pieces);
+    } else {
+        CutIntoBands({area.x0, area.y0, area.x1, now.y0}, piecePixels_, rest->pieces);
+        CutIntoBands({area.x0, now.y0, now.x0, now.y1}, piecePixels_, rest->pieces);
+        CutIntoBands({now.x1, now.y0, area.x1, now.y1}, piecePixels_, rest->pieces);
+        CutIntoBands({area.x0, now.y1, area.x1, area.y1}, piecePixels_, rest->pieces);
+    }
+    if (rest->pieces.empty())
+        return;
+    int64_t restPixels = 0;
+    for (const PixelRect &p : rest->pieces)
+        restPixels += int64_t(p.x1 - p.x0) * (p.y1 - p.y0);
+    rest->plan = plan;
+    rest->stream = size_t(restPixels) * 3 > fastcomposite::StreamThreshold();
+    rest_ = rest;
+    dest_ = &dest;
+    area_ = area;
+    first_ = now;
+    if (worker_)
+        thread_ = std::thread([rest] { rest->Work(); });
+}

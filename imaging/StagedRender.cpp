@@ -3,17 +3,53 @@
 #include "imaging/Win.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using fastcomposite::PixelRect;
 
 // The pieces of one render's rest, taken in turn by whoever works on them.
 // Each is drawn by exactly one thread, and the pieces do not overlap.
+namespace {
+
+// Set while a worker thread may still draw pieces of one render's rest.
+class WorkingLatch {
+public:
+    void Set(bool on)
+    {
+        std::lock_guard lock(mutex_);
+        working_ = on;
+        if (!on)
+            idle_.notify_all();
+    }
+    void WaitIdle()
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !working_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    bool working_ = false;
+};
+
+} // namespace
+
 struct TStagedRender::Rest {
     fastcomposite::PiecewisePlan plan;
     std::vector<PixelRect> pieces;
     bool stream = false;
     std::atomic<size_t> next{0};
     std::atomic<bool> stopped{false};
+    std::shared_ptr<WorkingLatch> latch = std::make_shared<WorkingLatch>();
+    // The earlier render's latch: its worker may still be drawing its last
+    // piece, and this render's rest waits for it before it starts.
+    std::shared_ptr<WorkingLatch> before;
 
     // Draws pieces until none is left, the render is stopped, or `limit`
     // pieces are drawn.
@@ -56,16 +92,21 @@ TStagedRender::~TStagedRender() { Stop(true); }
 
 void TStagedRender::Stop(bool finish)
 {
-    if (!rest_)
-        return;
-    if (finish) {
-        // The caller helps the worker with what is left.
-        rest_->Work();
-    } else {
-        rest_->stopped = true;
+    if (rest_) {
+        if (finish) {
+            // The caller helps the worker with what is left, once no earlier
+            // worker can draw over it any more.
+            if (rest_->before)
+                rest_->before->WaitIdle();
+            rest_->Work();
+        } else {
+            rest_->stopped = true;
+        }
     }
     if (thread_.joinable())
         thread_.join();
+    if (retired_.joinable())
+        retired_.join();
     rest_.reset();
     dest_ = nullptr;
 }
@@ -105,7 +146,21 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &arg
         redrawsAll = UntransformedArea(dest, source, c, a) && a.x0 == area_.x0 &&
                      a.y0 == area_.y0 && a.x1 == area_.x1 && a.y1 == area_.y1;
     }
-    Stop(!redrawsAll);
+    const PixelRect now = piecewise ? Intersect(plan.area, first) : PixelRect{};
+    // The earlier worker draws only outside its own first part. When this
+    // render's first part lies inside that one, the worker need not be
+    // waited for now: the next worker waits for it before it starts.
+    std::shared_ptr<WorkingLatch> before;
+    if (redrawsAll && piecewise && worker_ && Inside(now, first_)) {
+        rest_->stopped = true;
+        before = rest_->latch;
+        rest_.reset();
+        if (retired_.joinable())
+            retired_.join(); // two renders back: long done
+        retired_ = std::move(thread_);
+    } else {
+        Stop(!redrawsAll);
+    }
 
     if (!piecewise) {
         CompositeDecoded(dest, source, c, path);
@@ -113,7 +168,6 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &arg
     }
 
     const PixelRect &area = plan.area;
-    const PixelRect now = Intersect(area, first);
     std::vector<PixelRect> visible;
     CutIntoBands(now, std::max<int64_t>(piecePixels_ / 4, 1), visible);
     fastcomposite::DrawPiecesShared(plan, visible);
@@ -130,8 +184,11 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &arg
         CutIntoBands({now.x1, now.y0, area.x1, now.y1}, piecePixels_, rest->pieces);
         CutIntoBands({area.x0, now.y1, area.x1, area.y1}, piecePixels_, rest->pieces);
     }
-    if (rest->pieces.empty())
+    if (rest->pieces.empty()) {
+        if (before)
+            before->WaitIdle();
         return;
+    }
     int64_t restPixels = 0;
     for (const PixelRect &p : rest->pieces)
         restPixels += int64_t(p.x1 - p.x0) * (p.y1 - p.y0);
@@ -141,6 +198,23 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &arg
     dest_ = &dest;
     area_ = area;
     first_ = now;
-    if (worker_)
-        thread_ = std::thread([rest] { rest->Work(); });
+    if (!worker_)
+        return;
+    rest->before = std::move(before);
+    rest->latch->Set(true);
+    try {
+        thread_ = std::thread([rest] {
+            // The next step and its repaint go first; the rest takes what
+            // time they leave.
+            setpriority(PRIO_PROCESS, id_t(gettid()), 19);
+            if (rest->before)
+                rest->before->WaitIdle();
+            rest->Work();
+            rest->latch->Set(false);
+        });
+    } catch (const std::system_error &) {
+        // No thread to be had: the rest is drawn now.
+        rest->latch->Set(false);
+        Stop(true);
+    }
 }

@@ -56,6 +56,8 @@ private:
     int64_t piecePixels_ = int64_t(1) << 17;
     std::shared_ptr<Rest> rest_;
     std::thread thread_;
+    // The worker of the render before, told to stop and not yet joined.
+    std::thread retired_;
     const TWin *dest_ = nullptr;
     fastcomposite::PixelRect area_, first_;
 };

@@ -127,9 +127,13 @@ void RunSeries(Rng &rng, TStagedRender &staged, bool manual, const std::string &
     const uint32_t seed = uint32_t(rng());
     uint32_t faithfulSeed = seed, stagedSeed = seed;
     const int calls = Uniform(rng, 1, 5);
+    PixelRect visible;
     for (int i = 0; i < calls; ++i) {
         CompositeCall call = RandomKnobCall(rng, *source, *faithful);
-        const PixelRect visible = RandomVisible(rng, *faithful);
+        // Often the window has not moved since the last step, and the
+        // earlier worker is left to stop on its own.
+        if (i == 0 || Uniform(rng, 0, 1) == 0)
+            visible = RandomVisible(rng, *faithful);
         const std::string what = context + " call " + std::to_string(i) + ": " + Describe(call, visible);
 
         NoiseGenerator::Seed = faithfulSeed;

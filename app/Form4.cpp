@@ -110,10 +110,12 @@ void TForm4::ScrollBar1Change()
                              float(ScrollBar6->Position()) / 512.0f, ScrollBar1->Position(),
                              ScrollBar2->Position(), ScrollBar3->Position(),
                              ScrollBar7->Position(), 1, 0, 0, 0, 0};
-    // What the picture window shows is drawn before the repaint; the rest
+    // What the picture window shows is drawn and repainted first; the rest
     // follows on a worker.
-    State.Render.Composite(*State.WorkingSurface, source, call, State.Form1->OnScreenPart());
+    State.Render.Composite(*State.WorkingSurface, source, call, State.Form1->OnScreenPart(),
+                           false);
     State.Form1->FormPaint();
+    State.Render.StartRest();
 }
 
 void TForm4::Button1Click()

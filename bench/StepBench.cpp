@@ -4,14 +4,15 @@
 // and repainted. One picture size a run, so that the resident memory is
 // the program's for that picture alone.
 //
-//   lumivane-step-bench WIDTH HEIGHT [STEPS]
+//   lumivane-step-bench WIDTH HEIGHT [STEPS [GAP_MS]]
 //
 // Prints one line: the size, the median step (wall clock, and CPU of the
 // main thread and of all threads), the median repaint alone and whole
 // render alone, and the
 // resident memory after the steps, in bytes a pixel and beyond the two
-// surfaces. Steps come 25 ms apart, about the rate a dragged slider reports
-// positions, with events handled in between, as in the program.
+// surfaces. Steps come GAP_MS apart (25 by default, about the rate a
+// dragged slider reports positions), with events handled in between, as in
+// the program.
 
 #include "app/Form1.h"
 #include "app/Form2.h"
@@ -84,13 +85,14 @@ void Idle(int ms)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT [STEPS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT [STEPS [GAP_MS]]\n", argv[0]);
         return 2;
     }
     const int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
     const int steps = argc > 3 ? std::atoi(argv[3]) : 41;
-    if (w <= 0 || h <= 0 || steps <= 0) {
-        std::fprintf(stderr, "width, height and steps must be positive\n");
+    const int gap = argc > 4 ? std::atoi(argv[4]) : 25;
+    if (w <= 0 || h <= 0 || steps <= 0 || gap < 0) {
+        std::fprintf(stderr, "width, height and steps must be positive, the gap not negative\n");
         return 2;
     }
     QTemporaryDir dir;
@@ -120,7 +122,7 @@ int main(int argc, char **argv)
         State.Form4->ScrollBar4->SetPosition(i % 2 ? 40 : -40);
         wall.push_back(Seconds(CLOCK_MONOTONIC) - w0);
         mainCpu.push_back(Seconds(CLOCK_THREAD_CPUTIME_ID) - m0);
-        Idle(25);
+        Idle(gap);
         // Threads the step left running are charged to it.
         allCpu.push_back(Seconds(CLOCK_PROCESS_CPUTIME_ID) - a0 - (Seconds(CLOCK_THREAD_CPUTIME_ID) - m0 - mainCpu.back()));
     }

@@ -12,12 +12,8 @@
 
 using fastcomposite::PixelRect;
 
-// The pieces of one render's rest, taken in turn by whoever works on them.
-// Each is drawn by exactly one thread, and the pieces do not overlap.
-namespace {
-
 // Set while a worker thread may still draw pieces of one render's rest.
-class WorkingLatch {
+class TStagedRender::WorkingLatch {
 public:
     void Set(bool on)
     {
@@ -31,6 +27,11 @@ public:
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [this] { return !working_; });
     }
+    bool Idle()
+    {
+        std::lock_guard lock(mutex_);
+        return !working_;
+    }
 
 private:
     std::mutex mutex_;
@@ -38,8 +39,8 @@ private:
     bool working_ = false;
 };
 
-} // namespace
-
+// The pieces of one render's rest, taken in turn by whoever works on them.
+// Each is drawn by exactly one thread, and the pieces do not overlap.
 struct TStagedRender::Rest {
     fastcomposite::PiecewisePlan plan;
     std::vector<PixelRect> pieces;
@@ -50,6 +51,22 @@ struct TStagedRender::Rest {
     // The earlier render's latch: its worker may still be drawing its last
     // piece, and this render's rest waits for it before it starts.
     std::shared_ptr<WorkingLatch> before;
+    // Opened when the worker may start.
+    std::mutex gateMutex;
+    std::condition_variable gateOpened;
+    bool gateOpen = false;
+
+    void OpenGate()
+    {
+        std::lock_guard lock(gateMutex);
+        gateOpen = true;
+        gateOpened.notify_all();
+    }
+    void WaitForGate()
+    {
+        std::unique_lock lock(gateMutex);
+        gateOpened.wait(lock, [this] { return gateOpen; });
+    }
 
     // Draws pieces until none is left, the render is stopped, or `limit`
     // pieces are drawn.
@@ -93,6 +110,7 @@ TStagedRender::~TStagedRender() { Stop(true); }
 void TStagedRender::Stop(bool finish)
 {
     if (rest_) {
+        rest_->OpenGate();
         if (finish) {
             // The caller helps the worker with what is left, once no earlier
             // worker can draw over it any more.
@@ -105,8 +123,9 @@ void TStagedRender::Stop(bool finish)
     }
     if (thread_.joinable())
         thread_.join();
-    if (retired_.joinable())
-        retired_.join();
+    for (Retired &r : retired_)
+        r.thread.join();
+    retired_.clear();
     rest_.reset();
     dest_ = nullptr;
 }
@@ -129,8 +148,14 @@ bool TStagedRender::Drawn(const PixelRect &rect) const
     return wanted.empty() || Inside(wanted, first_);
 }
 
+void TStagedRender::StartRest()
+{
+    if (rest_)
+        rest_->OpenGate();
+}
+
 void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &args,
-                              const PixelRect &first)
+                              const PixelRect &first, bool startRest)
 {
     CompositeCall c = args;
     const CompositePath path = DecodeCompositeCall(source, c);
@@ -154,10 +179,16 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &arg
     if (redrawsAll && piecewise && worker_ && Inside(now, first_)) {
         rest_->stopped = true;
         before = rest_->latch;
+        // Workers that have finished are joined; none is waited for.
+        for (auto r = retired_.begin(); r != retired_.end();)
+            if (r->latch->Idle()) {
+                r->thread.join();
+                r = retired_.erase(r);
+            } else {
+                ++r;
+            }
+        retired_.push_back({std::move(thread_), rest_->latch});
         rest_.reset();
-        if (retired_.joinable())
-            retired_.join(); // two renders back: long done
-        retired_ = std::move(thread_);
     } else {
         Stop(!redrawsAll);
     }
@@ -202,11 +233,14 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &arg
         return;
     rest->before = std::move(before);
     rest->latch->Set(true);
+    if (startRest)
+        rest->OpenGate();
     try {
         thread_ = std::thread([rest] {
             // The next step and its repaint go first; the rest takes what
             // time they leave.
             setpriority(PRIO_PROCESS, id_t(gettid()), 19);
+            rest->WaitForGate();
             if (rest->before)
                 rest->before->WaitIdle();
             rest->Work();

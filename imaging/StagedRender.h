@@ -27,9 +27,11 @@ public:
     // the whole render leaves them. An unfinished earlier render of the
     // same destination is stopped when this one draws over all of it, and
     // completed otherwise. Calls that cannot be cut into pieces are drawn
-    // whole.
+    // whole. Without `startRest` the worker waits for StartRest(), so that
+    // it does not compete with the repaint of the first part.
     void Composite(TWin &dest, TWin &source, const CompositeCall &args,
-                   const fastcomposite::PixelRect &first);
+                   const fastcomposite::PixelRect &first, bool startRest = true);
+    void StartRest();
 
     // Draws whatever is left of the last render, now, and returns when the
     // destination is complete.
@@ -50,14 +52,19 @@ public:
 
 private:
     struct Rest;
+    class WorkingLatch;
     void Stop(bool finish);
 
     const bool worker_;
     int64_t piecePixels_ = int64_t(1) << 17;
     std::shared_ptr<Rest> rest_;
     std::thread thread_;
-    // The worker of the render before, told to stop and not yet joined.
-    std::thread retired_;
+    // Workers of earlier renders, told to stop and not yet joined.
+    struct Retired {
+        std::thread thread;
+        std::shared_ptr<WorkingLatch> latch;
+    };
+    std::vector<Retired> retired_;
     const TWin *dest_ = nullptr;
     fastcomposite::PixelRect area_, first_;
 };

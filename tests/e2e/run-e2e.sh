@@ -13,7 +13,7 @@ ARTEFACTS=$(realpath -m "$3")
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xdotool xprop xwininfo wmctrl import convert python3; do
+for tool in Xvfb openbox xdotool xprop xwininfo wmctrl import convert compare identify python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
 done
 
@@ -349,6 +349,61 @@ case_drag_moves_picture() {
     mousemove 250 200 sleep 0.2 mouseup 1
   sleep 0.3
   expect_geometry "$PICTURE" "200 150 200 150" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
+# drag_picture X0 Y0 X1 Y1: drags the picture by the point under (X0, Y0)
+# to (X1, Y1), in steps the window manager follows.
+drag_picture() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1 sleep 0.1 \
+    mousemove $((($1 * 3 + $3) / 4)) $((($2 * 3 + $4) / 4)) sleep 0.1 \
+    mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 \
+    mousemove "$3" "$4" sleep 0.2 mouseup 1
+  sleep 0.3
+}
+
+# screen_shows BMP: the screen's top-left corner shows the picture in BMP,
+# pixel for pixel.
+screen_shows() {
+  local w h diff
+  read -r w h <<<"$(identify -format '%w %h' "$1")"
+  convert "$1" "$WORK/expected-screen.png"
+  import -window root -crop "${w}x${h}+0+0" +repage "$WORK/screen.png"
+  diff=$(compare -metric AE "$WORK/screen.png" "$WORK/expected-screen.png" null: 2>&1)
+  [ "$diff" = 0 ] || fail "$diff pixels on screen differ from $(basename "$1")"
+}
+
+# A part of the picture dragged off the screen, a knob moved, the part
+# dragged back: it shows the picture as the knobs now render it, off each
+# edge in turn.
+case_dragged_back_parts_show_the_current_picture() {
+  python3 "$here/make-picture.py" "$WORK/wide.bmp" 400 300 3
+  start_on "$WORK/wide.bmp" || return 1
+  expect_geometry "$PICTURE" "0 0 400 300" || return 1
+  local brightness=0 edge off back
+  for edge in left top right bottom; do
+    case $edge in
+      left) off="300 150 100 150 -200 0"; back="100 150 300 150" ;;
+      top) off="200 200 200 50 0 -150"; back="200 50 200 200" ;;
+      right) off="50 150 1450 150 1400 0"; back="1500 150 100 150" ;;
+      bottom) off="200 50 200 1100 0 1050"; back="200 1150 200 100" ;;
+    esac
+    set -- $off
+    drag_picture "$1" "$2" "$3" "$4"
+    expect_geometry "$PICTURE" "$5 $6 400 300" || return 1
+    slider_right 3 2 # Brightness up by 2
+    brightness=$((brightness + 2))
+    sleep 0.3
+    set -- $back
+    drag_picture "$1" "$2" "$3" "$4"
+    expect_geometry "$PICTURE" "0 0 400 300" || return 1
+    sleep 0.3
+    render --brightness "$brightness" "$WORK/wide.bmp" "$WORK/wide-$brightness.bmp" || return 1
+    screen_shows "$WORK/wide-$brightness.bmp" || { fail "after dragging off the $edge edge"; return 1; }
+  done
   file_menu 6 || return 1
   wait_exit
 }

@@ -10,6 +10,7 @@
 #include "platform/SoundOutput.h"
 
 #include <QMenu>
+#include <QPainter>
 
 TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
 {
@@ -110,10 +111,18 @@ void TForm1::FormPaint()
     }
     TWin &working = *State.WorkingSurface;
     // A part that comes into view may still be waiting for the worker.
-    const QRect painted = PaintRegion().boundingRect();
+    const QRect painted = ToDevicePixels(PaintRegion().boundingRect());
     if (!State.Render.Drawn({painted.left(), painted.top(), painted.right() + 1,
                              painted.bottom() + 1}))
         State.CompleteWorkingPicture();
+    // The window's background where the picture does not reach: a window
+    // larger than the picture (after a failed load, or by a part of a pixel
+    // at a fractional device pixel ratio).
+    const qreal ratio = devicePixelRatioF();
+    const QRegion outside =
+        PaintRegion() - QRect(0, 0, int(working.width() / ratio), int(working.height() / ratio));
+    for (const QRect &r : outside)
+        canvas->painter().fillRect(r, palette().window());
     working.Draw(*canvas, 0, 0, 0, working.width(), working.height(), ClientWidth(),
                  ClientHeight());
 }
@@ -127,7 +136,7 @@ fastcomposite::PixelRect TForm1::OnScreenPart() const
         return {};
     if (!isVisible())
         return {0, 0, working->width(), working->height()};
-    const QRect area = VisibleArea();
+    const QRect area = ToDevicePixels(VisibleArea());
     return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
 }
 

@@ -145,18 +145,32 @@ void BitBlt(DrawingContext &target, int x, int y, int w, int h,
     QRect to(x, y, w, h);
     if (CopyIntoBackingStore(*p, *src, from, to, target.devicePixels()))
         return;
+    const QPainter::CompositionMode oldMode = p->compositionMode();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal scale = p->deviceTransform().m11();
+    if (target.devicePixels() && scale != 1.0 && scale > 0) {
+        // Drawn at its size in device pixels: the same pixels, told that
+        // they are that many to a logical pixel.
+        QImage view(src->constBits(), src->width(), src->height(), src->bytesPerLine(),
+                    src->format());
+        view.setDevicePixelRatio(scale);
+        p->drawImage(QPointF(x, y), view, QRectF(from));
+        p->setCompositionMode(oldMode);
+        target.finishPainting();
+        return;
+    }
     // Copy only what the target would keep: a clipped paint (a window's
     // visible part) needs no conversion of the pixels outside it.
     const QRect kept = keptPart(*p, to);
-    if (kept.isEmpty())
+    if (kept.isEmpty()) {
+        p->setCompositionMode(oldMode);
         return;
+    }
     if (kept != to) {
         from.translate(kept.topLeft() - to.topLeft());
         from.setSize(kept.size());
         to = kept;
     }
-    const QPainter::CompositionMode oldMode = p->compositionMode();
-    p->setCompositionMode(QPainter::CompositionMode_Source);
     p->drawImage(to.topLeft(), *src, from);
     p->setCompositionMode(oldMode);
     target.finishPainting();

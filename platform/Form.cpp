@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -222,16 +224,45 @@ void TForm::LayoutMenuBar()
     client_->setGeometry(0, h, width(), height() - h);
 }
 
-int TForm::ClientWidth() const { return width(); }
+int TForm::ClientWidth() const
+{
+    return deviceClient_.isValid() ? deviceClient_.width() : width();
+}
 
-int TForm::ClientHeight() const { return height() - MenuBarHeight(); }
+int TForm::ClientHeight() const
+{
+    return deviceClient_.isValid() ? deviceClient_.height() : height() - MenuBarHeight();
+}
+
+QRect TForm::ToDevicePixels(const QRect &logical) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0 || logical.isEmpty())
+        return logical;
+    const int left = int(std::floor(logical.left() * ratio));
+    const int top = int(std::floor(logical.top() * ratio));
+    const int right = int(std::ceil((logical.right() + 1) * ratio));
+    const int bottom = int(std::ceil((logical.bottom() + 1) * ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
 
 void TForm::ResizeClient(int width, int height)
 {
     if (width == ClientWidth() && height == ClientHeight())
         return;
     resizingByCode_ = true;
-    resize(width, height + MenuBarHeight());
+    const qreal ratio = devicePixelRatioF();
+    if (paintsDevicePixels_ && ratio != 1.0) {
+        // The smallest logical size that covers the device pixels. Qt keeps
+        // a window's device size at its logical size times the ratio, so at
+        // a fractional ratio, or an odd size at ratio 2, the window can be
+        // up to a pixel larger than asked.
+        deviceClient_ = QSize(width, height);
+        resize(int(std::ceil(width / ratio)), int(std::ceil(height / ratio)) + MenuBarHeight());
+    } else {
+        deviceClient_ = QSize();
+        resize(width, height + MenuBarHeight());
+    }
     resizingByCode_ = false;
     LayoutMenuBar();
     // Qt delivers the resize of a hidden window only when it is shown; the

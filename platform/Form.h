@@ -93,8 +93,11 @@ public:
     void SysCommand(uint16_t command);
 
     // Paints copy pixels one to one onto device pixels at any device pixel
-    // ratio (a picture at actual size) instead of scaling them.
+    // ratio (a picture at actual size) instead of scaling them, and the
+    // client size is counted in device pixels.
     void SetPaintsDevicePixels(bool on) { paintsDevicePixels_ = on; }
+    // A window rectangle in device pixels, rounded outwards.
+    QRect ToDevicePixels(const QRect &logical) const;
 
     // The drawing context of a paint under way, null at any other time.
     DrawingContext *Canvas() const { return canvas_; }
@@ -145,6 +148,7 @@ private:
     // Parts of the window not painted since the last PaintNow.
     QRegion unpainted_;
     bool paintsDevicePixels_ = false;
+    QSize deviceClient_; // the client size asked for, in device pixels
     bool moveByDrag_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;

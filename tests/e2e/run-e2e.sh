@@ -365,13 +365,13 @@ drag_picture() {
   sleep 0.3
 }
 
-# screen_shows BMP: the screen's top-left corner shows the picture in BMP,
-# pixel for pixel.
+# screen_shows BMP [X Y]: the screen shows the picture in BMP pixel for
+# pixel, its top-left corner at (X, Y) (default the screen's corner).
 screen_shows() {
   local w h diff
   read -r w h <<<"$(identify -format '%w %h' "$1")"
   convert "$1" "$WORK/expected-screen.png"
-  import -window root -crop "${w}x${h}+0+0" +repage "$WORK/screen.png"
+  import -window root -crop "${w}x${h}+${2:-0}+${3:-0}" +repage "$WORK/screen.png"
   diff=$(compare -metric AE "$WORK/screen.png" "$WORK/expected-screen.png" null: 2>&1)
   [ "$diff" = 0 ] || fail "$diff pixels on screen differ from $(basename "$1")"
 }
@@ -406,6 +406,38 @@ case_dragged_back_parts_show_the_current_picture() {
   done
   file_menu 6 || return 1
   wait_exit
+}
+
+# At a device pixel ratio of 2 or 1.5 the picture is still at actual size:
+# one picture pixel on one screen pixel, the window (in screen pixels) the
+# picture's size, or a pixel more where no logical size gives it exactly
+# (an odd size at 2); placed at (0, 0), dragged and closed through its
+# window menu as at ratio 1.
+case_actual_size_at_every_scale_factor() {
+  python3 "$here/make-picture.py" "$WORK/even.bmp" 600 300 4
+  python3 "$here/make-picture.py" "$WORK/odd.bmp" 401 301 5
+  local factor pic w h x y gw gh
+  for factor in 2 1.5; do
+    for pic in even odd; do
+      read -r w h <<<"$(identify -format '%w %h' "$WORK/$pic.bmp")"
+      QT_SCALE_FACTOR=$factor start_on "$WORK/$pic.bmp" || return 1
+      sleep 0.5
+      read -r x y gw gh <<<"$(geometry "$PICTURE")"
+      [ "$x $y" = "0 0" ] || fail "at $factor the picture window stands at $x,$y" || return 1
+      if [ "$pic" = even ]; then
+        [ "$gw $gh" = "$w $h" ] || fail "at $factor the window is ${gw}x$gh for a ${w}x$h picture" || return 1
+      else
+        [ $((gw - w)) -ge 0 ] && [ $((gw - w)) -le 1 ] && [ $((gh - h)) -ge 0 ] && [ $((gh - h)) -le 1 ] ||
+          fail "at $factor the window is ${gw}x$gh for a ${w}x$h picture" || return 1
+      fi
+      screen_shows "$WORK/$pic.bmp" || { fail "at scale factor $factor ($pic)"; return 1; }
+      drag_picture 100 100 300 200
+      expect_geometry "$PICTURE" "200 100 $gw $gh" || return 1
+      screen_shows "$WORK/$pic.bmp" 200 100 || { fail "dragged, at scale factor $factor ($pic)"; return 1; }
+      window_menu 7 || return 1 # Close
+      wait_exit || return 1
+    done
+  done
 }
 
 case_sliders_render_and_memory_restores() {

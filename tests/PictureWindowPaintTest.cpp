@@ -7,9 +7,8 @@
 
 #include "imaging/NoiseGenerator.h"
 
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
+#include <QBackingStore>
+#include <QPaintDevice>
 
 namespace {
 
@@ -37,12 +36,17 @@ std::unique_ptr<TWin> WholeRender(const QString &path, const std::array<int, 7> 
     return working;
 }
 
-// The window's pixels as the screen has them, in device pixels.
+// The window's pixels as the screen gets them, in device pixels: the
+// offscreen platform's backing store is an image of them (its window grab
+// gives logical pixels only).
 QImage Shown(QWidget *window)
 {
     QCoreApplication::processEvents();
-    return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    QBackingStore *store = window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
 // The number of pixels in `area` (window device pixels) that differ from

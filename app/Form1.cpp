@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QPainter>
 
 TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
 {
@@ -18,6 +19,10 @@ TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
     move(47, 2);
     resize(187, 68);
     SetMoveByClientDrag(true);
+    // The picture covers the whole window: no background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    SetPaintsDevicePixels(true);
 
     PopupMenu1 = new QMenu(this);
     Help1 = platform::AddMenuItem(PopupMenu1, QStringLiteral("Help"), [this] { Help1Click(); });
@@ -78,6 +83,8 @@ void TForm1::FormShow()
         State.FileName = chosen;
     }
     const std::string name = State.FileName.toStdString();
+    // The loads replace both surfaces: no render may still be drawing.
+    State.CompleteWorkingPicture();
     State.LoadFailed = true;
     TWin::LoadBitmapFile(State.SourceSurface, name);
     TWin::LoadBitmapFile(State.WorkingSurface, name);
@@ -109,14 +116,40 @@ void TForm1::FormPaint()
         return;
     }
     TWin &working = *State.WorkingSurface;
+    // A part that comes into view may still be waiting for the worker.
+    const QRect painted = ToDevicePixels(PaintRegion().boundingRect());
+    if (!State.Render.Drawn({painted.left(), painted.top(), painted.right() + 1,
+                             painted.bottom() + 1}))
+        State.CompleteWorkingPicture();
+    // The window's background where the picture does not reach: a window
+    // larger than the picture (after a failed load, or by a part of a pixel
+    // at a fractional device pixel ratio).
+    const qreal ratio = devicePixelRatioF();
+    const QRegion outside =
+        PaintRegion() - QRect(0, 0, int(working.width() / ratio), int(working.height() / ratio));
+    for (const QRect &r : outside)
+        canvas->painter().fillRect(r, palette().window());
     working.Draw(*canvas, 0, 0, 0, working.width(), working.height(), ClientWidth(),
                  ClientHeight());
 }
 
 TForm1::~TForm1() { State.Form1 = nullptr; }
 
+fastcomposite::PixelRect TForm1::OnScreenPart() const
+{
+    const TWin *working = State.WorkingSurface.get();
+    if (!working)
+        return {};
+    if (!isVisible())
+        return {0, 0, working->width(), working->height()};
+    const QRect area = ToDevicePixels(VisibleArea());
+    return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
 void TForm1::FormDestroy()
 {
+    // The worker must be gone before the surfaces it draws on.
+    State.Render.Abandon();
     State.WorkingSurface.reset();
     State.SourceSurface.reset();
     Beeper(7);

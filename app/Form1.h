@@ -5,6 +5,7 @@
 // sound cues, and its creation and destruction set up and release the
 // program state.
 
+#include "imaging/FastComposite.h"
 #include "platform/FileDialogs.h"
 #include "platform/Form.h"
 
@@ -23,6 +24,10 @@ public:
     void FormShow();
     void FormPaint();
     void FormDestroy();
+
+    // The part of the working surface the window shows on the screen now,
+    // in surface pixels; the whole surface while the window is hidden.
+    fastcomposite::PixelRect OnScreenPart() const;
 
     void Help1Click();
     void About1Click();

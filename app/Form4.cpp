@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "app/ProgramState.h"
+#include "imaging/CompositeCall.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/QuestionBox.h"
@@ -114,12 +115,18 @@ void TForm4::ScrollBar1Change()
 {
     ++renderCount_;
     TWin &source = *State.SourceSurface;
-    State.WorkingSurface->Composite(
-        source, source.width() / 2, source.height() / 2, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256,
-        ScrollBar4->Position(), float(ScrollBar5->Position()) / 512.0f + 1.0f,
-        float(ScrollBar6->Position()) / 512.0f, ScrollBar1->Position(), ScrollBar2->Position(),
-        ScrollBar3->Position(), ScrollBar7->Position(), 1, 0, 0, 0, 0);
+    const CompositeCall call{source.width() / 2, source.height() / 2, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0,
+                             -256, ScrollBar4->Position(),
+                             float(ScrollBar5->Position()) / 512.0f + 1.0f,
+                             float(ScrollBar6->Position()) / 512.0f, ScrollBar1->Position(),
+                             ScrollBar2->Position(), ScrollBar3->Position(),
+                             ScrollBar7->Position(), 1, 0, 0, 0, 0};
+    // What the picture window shows is drawn and repainted first; the rest
+    // follows on a worker.
+    State.Render.Composite(*State.WorkingSurface, source, call, State.Form1->OnScreenPart(),
+                           false);
     State.Form1->FormPaint();
+    State.Render.StartRest();
 }
 
 void TForm4::Button1Click()
@@ -164,6 +171,7 @@ void TForm4::Save1Click()
                 .toStdString());
     if (State.FileName.isEmpty())
         return;
+    State.CompleteWorkingPicture();
     State.WorkingSurface->SaveBitmapFile(State.FileName.toStdString());
 }
 
@@ -187,6 +195,7 @@ void TForm4::SaveAs1Click()
     State.FileName = dialog.FileName;
     // The picture on screen is now meant for this name.
     State.LoadFailed = false;
+    State.CompleteWorkingPicture();
     if (!State.FileName.isEmpty())
         State.WorkingSurface->SaveBitmapFile(State.FileName.toStdString());
 }

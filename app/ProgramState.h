@@ -1,6 +1,7 @@
 #pragma once
 // The values every window shares, reached directly by all of them.
 
+#include "imaging/StagedRender.h"
 #include "imaging/Win.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 
-struct TProgramState {
+struct TProgramValues {
     // The picture's file as the user gave it.
     QString FileName;
     // No cue plays while it is off.
@@ -32,6 +33,25 @@ struct TProgramState {
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
     TForm4 *Form4 = nullptr;
+};
+
+struct TProgramState : TProgramValues {
+    TProgramState() = default;
+    // The render's worker draws on the surfaces: it stops before they go.
+    ~TProgramState() { Render.Abandon(); }
+    TProgramState &operator=(TProgramState &&other)
+    {
+        Render.Abandon();
+        other.Render.Abandon();
+        TProgramValues::operator=(std::move(other));
+        return *this;
+    }
+
+    // The knob panel's renders: the on-screen part first, the rest behind.
+    TStagedRender Render;
+    // Every reader of the working surface beyond the part on screen calls
+    // this first: it returns once the last render is complete.
+    void CompleteWorkingPicture() { Render.Complete(); }
 };
 
 extern TProgramState State;

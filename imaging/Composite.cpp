@@ -112,30 +112,21 @@ void CompositeUntransformed(TWin &dest, TWin &source, const CompositeCall &c)
     }
 }
 
-void TWin::Composite(TWin &Source, int32_t CenterX, int32_t CenterY, float Angle, float ScaleX,
-                     float ScaleY, float ScaleDrift, int32_t PivotX, int32_t PivotY,
-                     int32_t AlphaMode, int32_t Brightness, float Contrast, float Intensity,
-                     int32_t RedTint, int32_t GreenTint, int32_t BlueTint, int32_t Effect,
-                     int32_t Clamp, int32_t CropLeft, int32_t CropTop, int32_t CropRight,
-                     int32_t CropBottom)
+CompositePath DecodeCompositeCall(TWin &Source, CompositeCall &c)
 {
-    CompositeCall c{CenterX,   CenterY,   Angle,   ScaleX,    ScaleY,   ScaleDrift,
-                    PivotX,    PivotY,    AlphaMode, Brightness, Contrast, Intensity,
-                    RedTint,   GreenTint, BlueTint, Effect,    Clamp,    CropLeft,
-                    CropTop,   CropRight, CropBottom};
-
-    const int64_t scaleX = TruncToInt64(ScaleX);
-    const int64_t scaleY = TruncToInt64(ScaleY);
-    if ((scaleX | scaleY | int64_t(AlphaMode)) == 0)
-        return;
+    const int64_t scaleX = TruncToInt64(c.ScaleX);
+    const int64_t scaleY = TruncToInt64(c.ScaleY);
+    if ((scaleX | scaleY | int64_t(c.AlphaMode)) == 0)
+        return CompositePath::None;
     // A source without pixels has no pixel (0, 0) to read, and nothing to draw.
     if (Source.empty() || Source.width() <= 0 || Source.height() <= 0)
-        return;
+        return CompositePath::None;
 
     c.firstB = Source.ReadPixel(0, 0);
     c.firstG = Source.ReadGreen();
     c.firstR = Source.ReadRed();
 
+    const int32_t AlphaMode = c.AlphaMode;
     if (AlphaMode >= -256 && AlphaMode <= -129) {
         c.level = -AlphaMode - 128;
         c.fullScan = true;
@@ -149,17 +140,38 @@ void TWin::Composite(TWin &Source, int32_t CenterX, int32_t CenterY, float Angle
         c.keyed = true;
         c.fullScan = true;
     } else {
-        return; // 0, or beyond +-256
+        return CompositePath::None; // 0, or beyond +-256
     }
 
-    const bool oneToOne = (scaleX | scaleY) == 1 && TruncToInt64(Angle) == 0 &&
-                          TruncToInt64(ScaleDrift) == 0 && PivotX == 0 && PivotY == 0 &&
-                          Clamp >= 0;
+    const bool oneToOne = (scaleX | scaleY) == 1 && TruncToInt64(c.Angle) == 0 &&
+                          TruncToInt64(c.ScaleDrift) == 0 && c.PivotX == 0 && c.PivotY == 0 &&
+                          c.Clamp >= 0;
+    return oneToOne ? CompositePath::OneToOne : CompositePath::Transformed;
+}
+
+void CompositeDecoded(TWin &dest, TWin &source, const CompositeCall &c, CompositePath path)
+{
     // The knob panel's kind of call has an exact fast path; the faithful
     // loop draws everything else.
-    if (oneToOne) {
-        if (!CompositeUntransformedFast(*this, Source, c))
-            CompositeUntransformed(*this, Source, c);
-    } else
-        CompositeTransformed(*this, Source, c);
+    if (path == CompositePath::OneToOne) {
+        if (!CompositeUntransformedFast(dest, source, c))
+            CompositeUntransformed(dest, source, c);
+    } else if (path == CompositePath::Transformed) {
+        CompositeTransformed(dest, source, c);
+    }
+}
+
+void TWin::Composite(TWin &Source, int32_t CenterX, int32_t CenterY, float Angle, float ScaleX,
+                     float ScaleY, float ScaleDrift, int32_t PivotX, int32_t PivotY,
+                     int32_t AlphaMode, int32_t Brightness, float Contrast, float Intensity,
+                     int32_t RedTint, int32_t GreenTint, int32_t BlueTint, int32_t Effect,
+                     int32_t Clamp, int32_t CropLeft, int32_t CropTop, int32_t CropRight,
+                     int32_t CropBottom)
+{
+    CompositeCall c{CenterX,   CenterY,   Angle,   ScaleX,    ScaleY,   ScaleDrift,
+                    PivotX,    PivotY,    AlphaMode, Brightness, Contrast, Intensity,
+                    RedTint,   GreenTint, BlueTint, Effect,    Clamp,    CropLeft,
+                    CropTop,   CropRight, CropBottom};
+    const CompositePath path = DecodeCompositeCall(Source, c);
+    CompositeDecoded(*this, Source, c, path);
 }

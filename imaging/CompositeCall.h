@@ -74,6 +74,15 @@ struct Area {
 // of it lands there.
 bool UntransformedArea(const TWin &dest, const TWin &source, const CompositeCall &c, Area &a);
 
+// Which way a call goes, once its arguments are decoded.
+enum class CompositePath { None, OneToOne, Transformed };
+
+// Composite's common first steps: decodes AlphaMode into `c`, reads the
+// source's pixel (0, 0) through its pixel cursor, and chooses the path.
+CompositePath DecodeCompositeCall(TWin &source, CompositeCall &c);
+// Composite's drawing, after DecodeCompositeCall.
+void CompositeDecoded(TWin &dest, TWin &source, const CompositeCall &c, CompositePath path);
+
 // The faithful drawing paths; Composite chooses between them.
 void CompositeUntransformed(TWin &dest, TWin &source, const CompositeCall &call);
 void CompositeTransformed(TWin &dest, TWin &source, const CompositeCall &call);

@@ -503,6 +503,7 @@ bool Enabled() { return g_enabled; }
 void SetThreads(int threads) { g_threads = threads >= 2 ? 2 : 1; }
 int Threads() { return g_threads; }
 void SetStreamThreshold(size_t bytes) { g_streamThreshold = bytes; }
+size_t StreamThreshold() { return g_streamThreshold; }
 void SetSplitThreshold(int64_t pixels) { g_splitPixels = pixels; }
 void SetTrailWarmUp(int32_t pixels) { g_trailWarmUp = pixels; }
 void ResetThresholds()
@@ -567,3 +568,133 @@ bool CompositeUntransformedFast(TWin &dest, TWin &source, const CompositeCall &c
     source.RowCursor += 3 * ptrdiff_t(width);
     return true;
 }
+
+namespace fastcomposite {
+
+bool MakePiecewisePlan(TWin &dest, TWin &source, const CompositeCall &c, PiecewisePlan &plan)
+{
+    Adjustment adj;
+    RowEffect effect{};
+    Area a;
+    if (!g_enabled || !ExactIntegerForm(c, adj) || !RowEffectOf(c.Effect, effect) ||
+        !UntransformedArea(dest, source, c, a) || a.y0 >= a.y1 || a.x0 >= a.x1)
+        return false;
+    plan.area = {a.x0, a.y0, a.x1, a.y1};
+    RowsJob &job = plan.job;
+    job.srcStride = source.Stride;
+    job.dstStride = dest.Stride;
+    job.src = source.Bits + a.sy0 * job.srcStride + 3 * ptrdiff_t(a.sx0);
+    job.dst = dest.Bits + a.y0 * job.dstStride + 3 * ptrdiff_t(a.x0);
+    job.width = a.x1 - a.x0;
+    job.rows = a.y1 - a.y0;
+    job.effect = effect;
+    job.seed = NoiseGenerator::Seed;
+    job.stream = false;
+    job.adj = adj;
+    plan.draws = DrawsPerPixel(effect);
+    return true;
+}
+
+void DrawPiece(const PiecewisePlan &plan, const PixelRect &wanted, bool stream)
+{
+    const PixelRect piece = Intersect(plan.area, wanted);
+    if (piece.empty())
+        return;
+    const RowsJob &whole = plan.job;
+    const int32_t dx = piece.x0 - plan.area.x0, dy = piece.y0 - plan.area.y0;
+    RowsJob part = whole;
+    part.src += dy * whole.srcStride + 3 * ptrdiff_t(dx);
+    part.dst += dy * whole.dstStride + 3 * ptrdiff_t(dx);
+    part.width = piece.x1 - piece.x0;
+    part.stream = stream;
+    const uint64_t start = uint64_t(dy) * uint64_t(whole.width) + uint64_t(dx);
+    part.seed = NoiseGenerator::Advance(whole.seed, uint64_t(plan.draws) * start);
+    // Whole rows follow one another in the noise sequence; a narrower piece
+    // jumps to each row's start.
+    if (part.width == whole.width || plan.draws == 0) {
+        part.rows = piece.y1 - piece.y0;
+        AdjustRows(part);
+        return;
+    }
+    part.rows = 1;
+    const uint64_t rowDraws = uint64_t(plan.draws) * uint64_t(whole.width);
+    for (int32_t y = piece.y0; y < piece.y1; ++y) {
+        AdjustRows(part);
+        part.src += whole.srcStride;
+        part.dst += whole.dstStride;
+        part.seed = NoiseGenerator::Advance(part.seed, rowDraws);
+    }
+}
+
+void FinishPlan(TWin &dest, TWin &source, const PiecewisePlan &plan)
+{
+    const RowsJob &job = plan.job;
+    NoiseGenerator::Seed = NoiseGenerator::Advance(
+        job.seed, uint64_t(plan.draws) * uint64_t(job.width) * uint64_t(job.rows));
+    // After the last pixel of the last row, with step 3, as the faithful
+    // loop leaves them.
+    const int32_t lastRow = job.rows - 1;
+    dest.RowStep = 3;
+    source.RowStep = 3;
+    dest.RowCursor = const_cast<uint8_t *>(job.dst) + lastRow * job.dstStride + 3 * ptrdiff_t(job.width);
+    source.RowCursor =
+        const_cast<uint8_t *>(job.src) + lastRow * job.srcStride + 3 * ptrdiff_t(job.width);
+}
+
+namespace {
+
+// Pieces that the caller and the helper take in turn until none is left.
+class SharedPieces {
+public:
+    SharedPieces(const PiecewisePlan &plan, std::vector<PixelRect> pieces)
+        : plan_(plan), pieces_(std::move(pieces))
+    {
+    }
+
+    void Work()
+    {
+        const int n = int(pieces_.size());
+        for (int i; (i = next_.fetch_add(1)) < n;) {
+            DrawPiece(plan_, pieces_[size_t(i)], false);
+            if (finished_.fetch_add(1) + 1 == n) {
+                std::lock_guard lock(mutex_);
+                done_.notify_all();
+            }
+        }
+    }
+
+    void WaitForAll()
+    {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return finished_.load() == int(pieces_.size()); });
+    }
+
+private:
+    const PiecewisePlan plan_;
+    const std::vector<PixelRect> pieces_;
+    std::atomic<int> next_{0}, finished_{0};
+    std::mutex mutex_;
+    std::condition_variable done_;
+};
+
+} // namespace
+
+void DrawPiecesShared(const PiecewisePlan &plan, const std::vector<PixelRect> &pieces)
+{
+    int64_t pixels = 0;
+    for (const PixelRect &p : pieces) {
+        const PixelRect r = Intersect(plan.area, p);
+        pixels += int64_t(r.x1 - r.x0) * (r.y1 - r.y0);
+    }
+    if (g_threads < 2 || pieces.size() < 2 || pixels < g_splitPixels) {
+        for (const PixelRect &p : pieces)
+            DrawPiece(plan, p, false);
+        return;
+    }
+    const auto shared = std::make_shared<SharedPieces>(plan, pieces);
+    Helper().Offer([shared] { shared->Work(); });
+    shared->Work();
+    shared->WaitForAll();
+}
+
+} // namespace fastcomposite

@@ -33,8 +33,14 @@ public:
     bool smoothStretching() const { return smoothStretching_; }
     void setSmoothStretching(bool on) { smoothStretching_ = on; }
 
+    // Unscaled copies into a window's paint put one source pixel on one
+    // device pixel, whatever the device pixel ratio, instead of scaling.
+    bool devicePixels() const { return devicePixels_; }
+    void setDevicePixels(bool on) { devicePixels_ = on; }
+
 private:
     bool smoothStretching_ = false;
+    bool devicePixels_ = false;
 };
 
 // A context that draws on an image it does not own. `select` switches it to

@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -119,8 +121,13 @@ void TForm::SysCommand(uint16_t command)
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed() && OnWindowPaint)
-        Guarded(OnWindowPaint);
+        windowHandle()->isExposed()) {
+        // Qt shows its stored copy of an exposed part; a part never painted
+        // since the picture changed must be painted first.
+        PaintUncovered();
+        if (OnWindowPaint)
+            Guarded(OnWindowPaint);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -191,6 +198,7 @@ void TForm::RecenterWithFrame()
 void TForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
+    PaintUncovered();
     RecenterWithFrame();
     ApplyFrameSize();
 }
@@ -227,16 +235,45 @@ void TForm::LayoutMenuBar()
     client_->setGeometry(0, h, width(), height() - h);
 }
 
-int TForm::ClientWidth() const { return width(); }
+int TForm::ClientWidth() const
+{
+    return deviceClient_.isValid() ? deviceClient_.width() : width();
+}
 
-int TForm::ClientHeight() const { return height() - MenuBarHeight(); }
+int TForm::ClientHeight() const
+{
+    return deviceClient_.isValid() ? deviceClient_.height() : height() - MenuBarHeight();
+}
+
+QRect TForm::ToDevicePixels(const QRect &logical) const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0 || logical.isEmpty())
+        return logical;
+    const int left = int(std::floor(logical.left() * ratio));
+    const int top = int(std::floor(logical.top() * ratio));
+    const int right = int(std::ceil((logical.right() + 1) * ratio));
+    const int bottom = int(std::ceil((logical.bottom() + 1) * ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
 
 void TForm::ResizeClient(int width, int height)
 {
     if (width == ClientWidth() && height == ClientHeight())
         return;
     resizingByCode_ = true;
-    resize(width, height + MenuBarHeight());
+    const qreal ratio = devicePixelRatioF();
+    if (paintsDevicePixels_ && ratio != 1.0) {
+        // The smallest logical size that covers the device pixels. Qt keeps
+        // a window's device size at its logical size times the ratio, so at
+        // a fractional ratio, or an odd size at ratio 2, the window can be
+        // up to a pixel larger than asked.
+        deviceClient_ = QSize(width, height);
+        resize(int(std::ceil(width / ratio)), int(std::ceil(height / ratio)) + MenuBarHeight());
+    } else {
+        deviceClient_ = QSize();
+        resize(width, height + MenuBarHeight());
+    }
     resizingByCode_ = false;
     LayoutMenuBar();
     // Qt delivers the resize of a hidden window only when it is shown; the
@@ -286,9 +323,19 @@ void TForm::PaintNow()
 {
     if (!isVisible())
         return;
+    unpainted_ = QRegion(rect());
     const QRect area = VisibleArea();
     if (!area.isEmpty())
         repaint(area);
+}
+
+void TForm::PaintUncovered()
+{
+    if (unpainted_.isEmpty() || !isVisible())
+        return;
+    const QRegion due = unpainted_ & VisibleArea();
+    if (!due.isEmpty())
+        repaint(due);
 }
 
 void TForm::paintEvent(QPaintEvent *event)
@@ -296,24 +343,31 @@ void TForm::paintEvent(QPaintEvent *event)
     if (!OnPaint)
         return;
     const QRegion clip = event->region() & VisibleArea();
+    // What is left out now is painted when it comes into view.
+    unpainted_ |= event->region() - clip;
+    unpainted_ -= clip;
     if (clip.isEmpty())
         return;
+    paintRegion_ = clip;
     QPainter painter(this);
     // An explicit clip, so that block copies convert only what is kept.
     painter.setClipRegion(clip);
     PainterContext context(painter);
+    context.setDevicePixels(paintsDevicePixels_);
     canvas_ = &context;
     try {
         OnPaint();
     } catch (...) {
         // No box inside a paint: it would run a loop that paints again.
         canvas_ = nullptr;
+        paintRegion_ = QRegion();
         const QString message = CurrentExceptionText();
         QMetaObject::invokeMethod(
             qApp, [message] { if (Application) Application->ShowException(message); },
             Qt::QueuedConnection);
     }
     canvas_ = nullptr;
+    paintRegion_ = QRegion();
 }
 
 void TForm::resizeEvent(QResizeEvent *event)

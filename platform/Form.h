@@ -9,6 +9,7 @@
 #include "platform/DrawingContext.h"
 
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -91,10 +92,23 @@ public:
     // other commands do nothing.
     void SysCommand(uint16_t command);
 
+    // Paints copy pixels one to one onto device pixels at any device pixel
+    // ratio (a picture at actual size) instead of scaling them, and the
+    // client size is counted in device pixels.
+    void SetPaintsDevicePixels(bool on) { paintsDevicePixels_ = on; }
+    // A window rectangle in device pixels, rounded outwards.
+    QRect ToDevicePixels(const QRect &logical) const;
+
     // The drawing context of a paint under way, null at any other time.
     DrawingContext *Canvas() const { return canvas_; }
-    // Paints the on-screen part of the window now, before returning.
+    // Paints the on-screen part of the window now, before returning. The
+    // rest of the window is painted as it comes into view.
     void PaintNow();
+    // The part of the window that lies on the desktop, in window pixels:
+    // painting anything beyond it would be wasted.
+    QRect VisibleArea() const;
+    // The part of the window a paint under way draws, in window pixels.
+    const QRegion &PaintRegion() const { return paintRegion_; }
 
     void setVisible(bool visible) override;
 
@@ -119,9 +133,9 @@ private:
     void CenterOnScreen();
     void RecenterWithFrame();
     void ApplyFrameSize();
-    // The part of the window that lies on the desktop, in window pixels:
-    // painting anything beyond it would be wasted.
-    QRect VisibleArea() const;
+    // Paints what has come into view since the last PaintNow without
+    // being painted.
+    void PaintUncovered();
 
     QMenuBar *menuBar_ = nullptr;
     QWidget *client_ = nullptr;
@@ -130,6 +144,11 @@ private:
     std::unique_ptr<TWindowMenu> windowMenu_;
     bool watchingExposure_ = false;
     DrawingContext *canvas_ = nullptr;
+    QRegion paintRegion_;
+    // Parts of the window not painted since the last PaintNow.
+    QRegion unpainted_;
+    bool paintsDevicePixels_ = false;
+    QSize deviceClient_; // the client size asked for, in device pixels
     bool moveByDrag_ = false;
     bool dragging_ = false;
     QPoint dragOffset_;

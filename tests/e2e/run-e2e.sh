@@ -13,7 +13,7 @@ ARTEFACTS=$(realpath -m "$3")
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xdotool xprop xwininfo wmctrl import convert python3; do
+for tool in Xvfb openbox xdotool xprop xwininfo wmctrl import convert compare identify python3; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
 done
 
@@ -351,6 +351,93 @@ case_drag_moves_picture() {
   expect_geometry "$PICTURE" "200 150 200 150" || return 1
   file_menu 6 || return 1
   wait_exit
+}
+
+# drag_picture X0 Y0 X1 Y1: drags the picture by the point under (X0, Y0)
+# to (X1, Y1), in steps the window manager follows.
+drag_picture() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1 sleep 0.1 \
+    mousemove $((($1 * 3 + $3) / 4)) $((($2 * 3 + $4) / 4)) sleep 0.1 \
+    mousemove $((($1 + $3) / 2)) $((($2 + $4) / 2)) sleep 0.1 \
+    mousemove "$3" "$4" sleep 0.2 mouseup 1
+  sleep 0.3
+}
+
+# screen_shows BMP [X Y]: the screen shows the picture in BMP pixel for
+# pixel, its top-left corner at (X, Y) (default the screen's corner).
+screen_shows() {
+  local w h diff
+  read -r w h <<<"$(identify -format '%w %h' "$1")"
+  convert "$1" "$WORK/expected-screen.png"
+  import -window root -crop "${w}x${h}+${2:-0}+${3:-0}" +repage "$WORK/screen.png"
+  diff=$(compare -metric AE "$WORK/screen.png" "$WORK/expected-screen.png" null: 2>&1)
+  [ "$diff" = 0 ] || fail "$diff pixels on screen differ from $(basename "$1")"
+}
+
+# A part of the picture dragged off the screen, a knob moved, the part
+# dragged back: it shows the picture as the knobs now render it, off each
+# edge in turn.
+case_dragged_back_parts_show_the_current_picture() {
+  python3 "$here/make-picture.py" "$WORK/wide.bmp" 400 300 3
+  start_on "$WORK/wide.bmp" || return 1
+  expect_geometry "$PICTURE" "0 0 400 300" || return 1
+  local brightness=0 edge off back
+  for edge in left top right bottom; do
+    case $edge in
+      left) off="300 150 100 150 -200 0"; back="100 150 300 150" ;;
+      top) off="200 200 200 50 0 -150"; back="200 50 200 200" ;;
+      right) off="50 150 1450 150 1400 0"; back="1500 150 100 150" ;;
+      bottom) off="200 50 200 1100 0 1050"; back="200 1150 200 100" ;;
+    esac
+    set -- $off
+    drag_picture "$1" "$2" "$3" "$4"
+    expect_geometry "$PICTURE" "$5 $6 400 300" || return 1
+    slider_right 3 2 # Brightness up by 2
+    brightness=$((brightness + 2))
+    sleep 0.3
+    set -- $back
+    drag_picture "$1" "$2" "$3" "$4"
+    expect_geometry "$PICTURE" "0 0 400 300" || return 1
+    sleep 0.3
+    render --brightness "$brightness" "$WORK/wide.bmp" "$WORK/wide-$brightness.bmp" || return 1
+    screen_shows "$WORK/wide-$brightness.bmp" || { fail "after dragging off the $edge edge"; return 1; }
+  done
+  file_menu 6 || return 1
+  wait_exit
+}
+
+# At a device pixel ratio of 2 or 1.5 the picture is still at actual size:
+# one picture pixel on one screen pixel, the window (in screen pixels) the
+# picture's size, or a pixel more where no logical size gives it exactly
+# (an odd size at 2); placed at (0, 0), dragged and closed through its
+# window menu as at ratio 1.
+case_actual_size_at_every_scale_factor() {
+  python3 "$here/make-picture.py" "$WORK/even.bmp" 600 300 4
+  python3 "$here/make-picture.py" "$WORK/odd.bmp" 401 301 5
+  local factor pic w h x y gw gh
+  for factor in 2 1.5; do
+    for pic in even odd; do
+      read -r w h <<<"$(identify -format '%w %h' "$WORK/$pic.bmp")"
+      QT_SCALE_FACTOR=$factor start_on "$WORK/$pic.bmp" || return 1
+      sleep 0.5
+      read -r x y gw gh <<<"$(geometry "$PICTURE")"
+      [ "$x $y" = "0 0" ] || fail "at $factor the picture window stands at $x,$y" || return 1
+      if [ "$pic" = even ]; then
+        [ "$gw $gh" = "$w $h" ] || fail "at $factor the window is ${gw}x$gh for a ${w}x$h picture" || return 1
+      else
+        [ $((gw - w)) -ge 0 ] && [ $((gw - w)) -le 1 ] && [ $((gh - h)) -ge 0 ] && [ $((gh - h)) -le 1 ] ||
+          fail "at $factor the window is ${gw}x$gh for a ${w}x$h picture" || return 1
+      fi
+      screen_shows "$WORK/$pic.bmp" || { fail "at scale factor $factor ($pic)"; return 1; }
+      drag_picture 100 100 300 200
+      expect_geometry "$PICTURE" "200 100 $gw $gh" || return 1
+      screen_shows "$WORK/$pic.bmp" 200 100 || { fail "dragged, at scale factor $factor ($pic)"; return 1; }
+      window_menu 7 || return 1 # Close
+      wait_exit || return 1
+    done
+  done
 }
 
 case_sliders_render_and_memory_restores() {

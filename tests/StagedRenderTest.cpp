@@ -1,0 +1,251 @@
+// Renders drawn in two stages (the visible part first, the rest later,
+// possibly given up half-way for the next render) against the faithful
+// loop run call after call: the same pixels, cursors and noise seed.
+
+#include "imaging/CompositeCall.h"
+#include "imaging/FastComposite.h"
+#include "imaging/FastCompositeKernels.h"
+#include "imaging/NoiseGenerator.h"
+#include "imaging/StagedRender.h"
+#include "imaging/Win.h"
+
+#include <gtest/gtest.h>
+#include <hwy/targets.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using fastcomposite::PixelRect;
+using Rng = std::mt19937;
+
+int Uniform(Rng &rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+std::unique_ptr<TWin> RandomSurface(int width, int height, Rng &rng)
+{
+    auto win = std::make_unique<TWin>(width, height);
+    for (size_t i = 0; i < size_t(win->Stride) * size_t(height); ++i)
+        win->Bits[i] = uint8_t(Uniform(rng, 0, 255));
+    return win;
+}
+
+std::unique_ptr<TWin> CopyOf(const TWin &w)
+{
+    auto copy = std::make_unique<TWin>(w.width(), w.height());
+    std::memcpy(copy->Bits, w.Bits, size_t(w.Stride) * size_t(w.height()));
+    return copy;
+}
+
+ptrdiff_t CursorOffset(const TWin &w) { return w.RowCursor ? w.RowCursor - w.Bits : -1; }
+
+// The knob panel's call, mostly centred as the panel places it; now and
+// then somewhere else, so that the drawing area is not the whole surface.
+CompositeCall RandomKnobCall(Rng &rng, const TWin &source, const TWin &dest)
+{
+    int32_t cx = source.width() / 2, cy = source.height() / 2;
+    if (Uniform(rng, 0, 4) == 0) {
+        cx = Uniform(rng, -source.width() / 2, dest.width() + source.width() / 2);
+        cy = Uniform(rng, -source.height() / 2, dest.height() + source.height() / 2);
+    }
+    const auto knob = [&](int limit) {
+        return Uniform(rng, 0, 3) == 0 ? 0 : Uniform(rng, -limit, limit);
+    };
+    // Every effect: none, the noises, invert, black, the trails, and values
+    // no effect answers to.
+    static const int32_t effects[] = {0, 1, 2, 3, 4, 5, -1, -64, -128, 6, -129, 1000};
+    const int32_t effect = effects[Uniform(rng, 0, int(std::size(effects)) - 1)];
+    return CompositeCall{cx, cy, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, knob(255),
+                         float(knob(1024)) / 512.0f + 1.0f, float(knob(2048)) / 512.0f,
+                         knob(255), knob(255), knob(255), effect, 1, 0, 0, 0, 0};
+}
+
+// A part of the surface the user might see: often all of it, often a band
+// or a corner, sometimes nothing, sometimes reaching past the edges.
+PixelRect RandomVisible(Rng &rng, const TWin &dest)
+{
+    const int w = dest.width(), h = dest.height();
+    switch (Uniform(rng, 0, 5)) {
+    case 0: return {0, 0, w, h};
+    case 1: return {};
+    case 2: return {-w, -h, 2 * w, 2 * h};
+    default: {
+        const int x0 = Uniform(rng, -3, w), y0 = Uniform(rng, -3, h);
+        return {x0, y0, Uniform(rng, x0, w + 3), Uniform(rng, y0, h + 3)};
+    }
+    }
+}
+
+std::string Describe(const CompositeCall &c, const PixelRect &v)
+{
+    std::ostringstream s;
+    s << "center " << c.CenterX << "," << c.CenterY << " effect " << c.Effect << " brightness "
+      << c.Brightness << " visible " << v.x0 << "," << v.y0 << "-" << v.x1 << "," << v.y1;
+    return s.str();
+}
+
+bool SameRect(const TWin &a, const TWin &b, PixelRect r)
+{
+    r = fastcomposite::Intersect(r, {0, 0, a.width(), a.height()});
+    for (int y = r.y0; y < r.y1; ++y)
+        if (std::memcmp(a.Bits + y * a.Stride + 3 * r.x0, b.Bits + y * b.Stride + 3 * r.x0,
+                        3 * size_t(r.x1 - r.x0)) != 0)
+            return false;
+    return true;
+}
+
+struct TuningGuard {
+    ~TuningGuard()
+    {
+        fastcomposite::ResetThresholds();
+        fastcomposite::SetThreads(2);
+        hwy::SetSupportedTargetsForTest(0);
+    }
+};
+
+// Runs a series of calls both ways. Between calls the staged render's rest
+// is drawn in part, wholly or not at all before the next call stops it;
+// `steps` chooses how much (a worker thread does its own share besides).
+// After each call the visible part, the seed and the cursors must already
+// be right; after the last, once completed, every byte.
+void RunSeries(Rng &rng, TStagedRender &staged, bool manual, const std::string &context)
+{
+    const int sw = Uniform(rng, 1, 90), sh = Uniform(rng, 1, 40);
+    const bool sameSize = Uniform(rng, 0, 3) != 0; // as in the program
+    auto source = RandomSurface(sw, sh, rng);
+    auto start = RandomSurface(sameSize ? sw : Uniform(rng, 1, 90), sameSize ? sh : Uniform(rng, 1, 40), rng);
+    auto faithful = CopyOf(*start);
+    auto twoStage = CopyOf(*start);
+    staged.SetPiecePixels(Uniform(rng, 1, 300));
+    fastcomposite::SetThreads(Uniform(rng, 1, 2));
+    fastcomposite::SetSplitThreshold(Uniform(rng, 0, 1) ? 1 : 1 << 16);
+    fastcomposite::SetStreamThreshold(Uniform(rng, 0, 1) ? 0 : SIZE_MAX);
+
+    const uint32_t seed = uint32_t(rng());
+    uint32_t faithfulSeed = seed, stagedSeed = seed;
+    const int calls = Uniform(rng, 1, 5);
+    PixelRect visible;
+    for (int i = 0; i < calls; ++i) {
+        CompositeCall call = RandomKnobCall(rng, *source, *faithful);
+        // Often the window has not moved since the last step, and the
+        // earlier worker is left to stop on its own.
+        if (i == 0 || Uniform(rng, 0, 1) == 0)
+            visible = RandomVisible(rng, *faithful);
+        const std::string what = context + " call " + std::to_string(i) + ": " + Describe(call, visible);
+
+        NoiseGenerator::Seed = faithfulSeed;
+        CompositeCall decoded = call;
+        const CompositePath path = DecodeCompositeCall(*source, decoded);
+        CompositeUntransformed(*faithful, *source, decoded);
+        faithfulSeed = NoiseGenerator::Seed;
+        const ptrdiff_t sourceCursor = CursorOffset(*source);
+        ASSERT_EQ(path, CompositePath::OneToOne);
+
+        NoiseGenerator::Seed = stagedSeed;
+        staged.Composite(*twoStage, *source, call, visible);
+        stagedSeed = NoiseGenerator::Seed;
+
+        ASSERT_EQ(faithfulSeed, stagedSeed) << what;
+        ASSERT_EQ(CursorOffset(*faithful), CursorOffset(*twoStage)) << what;
+        ASSERT_EQ(sourceCursor, CursorOffset(*source)) << what;
+        ASSERT_TRUE(staged.Drawn(visible)) << what;
+        ASSERT_TRUE(SameRect(*faithful, *twoStage, visible)) << what << ": visible part differs";
+        if (manual)
+            staged.DrawSome(Uniform(rng, 0, 6));
+    }
+    staged.Complete();
+    EXPECT_FALSE(staged.Pending());
+    const size_t bytes = size_t(faithful->Stride) * size_t(faithful->height());
+    ASSERT_EQ(0, std::memcmp(faithful->Bits, twoStage->Bits, bytes))
+        << context << ": the completed picture differs";
+}
+
+// Stopping points chosen exactly: no worker, the test draws pieces itself.
+TEST(StagedRender, CancelledAndRestartedRendersEndAsTheFaithfulSeries)
+{
+    TuningGuard guard;
+    for (int64_t target : fastcomposite::SupportedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        hwy::GetChosenTarget().Update(hwy::SupportedTargets());
+        Rng rng(uint32_t(4242 + target));
+        for (int round = 0; round < 250; ++round) {
+            TStagedRender staged(false);
+            RunSeries(rng, staged, true,
+                      std::string(hwy::TargetName(target)) + " round " + std::to_string(round));
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+}
+
+// With the worker thread: wherever it happens to be when the next call
+// stops it, the end is the same.
+TEST(StagedRender, WorkerStoppedAnywhereEndsAsTheFaithfulSeries)
+{
+    TuningGuard guard;
+    Rng rng(77);
+    TStagedRender staged;
+    for (int round = 0; round < 400; ++round) {
+        RunSeries(rng, staged, false, "round " + std::to_string(round));
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+// A large picture with the default tuning, a screen-sized part visible:
+// the worker's streaming stores and the two-thread visible part included.
+TEST(StagedRender, LargePictureCompletesToTheWholeRender)
+{
+    TuningGuard guard;
+    Rng rng(5);
+    auto source = RandomSurface(1999, 1201, rng);
+    auto fast = RandomSurface(1999, 1201, rng);
+    auto staged = CopyOf(*fast);
+    TStagedRender render;
+    for (int32_t effect : {0, 2, 3, -20}) {
+        const CompositeCall call{999, 600, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 10, 1.5f, -0.25f,
+                                 3, -4, 5, effect, 1, 0, 0, 0, 0};
+        NoiseGenerator::Seed = 12345;
+        fast->Composite(*source, 999, 600, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 10, 1.5f, -0.25f,
+                        3, -4, 5, effect, 1, 0, 0, 0, 0);
+        const uint32_t fastSeed = NoiseGenerator::Seed;
+        NoiseGenerator::Seed = 12345;
+        render.Composite(*staged, *source, call, {300, 200, 1100, 700});
+        EXPECT_EQ(fastSeed, NoiseGenerator::Seed) << "effect " << effect;
+        render.Complete();
+        EXPECT_EQ(0, std::memcmp(fast->Bits, staged->Bits, size_t(fast->Stride) * 1201))
+            << "effect " << effect;
+    }
+}
+
+// A render whose area differs from the unfinished one's (another picture
+// size or placement) must not give up what the earlier one left undrawn.
+TEST(StagedRender, RenderOfAnotherAreaCompletesTheEarlierOneFirst)
+{
+    Rng rng(8);
+    auto source = RandomSurface(40, 30, rng);
+    auto dest = RandomSurface(60, 50, rng);
+    auto expected = CopyOf(*dest);
+    const CompositeCall centred{20, 15, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f,
+                                0, 0, 0, 3, 1, 0, 0, 0, 0};
+    CompositeCall moved = centred;
+    moved.CenterX = 40;
+    moved.CenterY = 35;
+    expected->Composite(*source, 20, 15, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f, 0, 0,
+                        0, 3, 1, 0, 0, 0, 0);
+    expected->Composite(*source, 40, 35, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f, 0, 0,
+                        0, 3, 1, 0, 0, 0, 0);
+    TStagedRender staged(false);
+    staged.SetPiecePixels(7);
+    staged.Composite(*dest, *source, centred, {0, 0, 10, 10});
+    EXPECT_TRUE(staged.Pending());
+    EXPECT_FALSE(staged.Drawn({0, 0, 60, 50}));
+    staged.Composite(*dest, *source, moved, {0, 0, 10, 10});
+    staged.Complete();
+    EXPECT_EQ(0, std::memcmp(expected->Bits, dest->Bits, size_t(dest->Stride) * 50));
+}
+
+} // namespace

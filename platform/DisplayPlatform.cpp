@@ -1,0 +1,16 @@
+#include "platform/DisplayPlatform.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+void PreferX11WhenAvailable()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace platform

@@ -34,6 +34,7 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
 {
     setWindowRole(QStringLiteral("knobs"));
     SetStayOnTop(true);
+    SetOwner(State.Form1);
     SetCenterOnFirstShow(true);
     QFont designFont(QStringLiteral("MS Sans Serif"));
     designFont.setPixelSize(11);

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/WindowMenu.h"
+#include "platform/WindowManagerHints.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -107,6 +110,21 @@ void TForm::SysCommand(uint16_t command)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The owner is mapped (again): the window manager may not have known
+    // it when this window mapped.
+    if (owner_ && watched == owner_->windowHandle() && event->type() == QEvent::Expose) {
+        const bool exposed = owner_->windowHandle()->isExposed();
+        if (exposed && !ownerExposed_ && isVisible())
+            AnnounceTransientFor(windowHandle(), owner_->windowHandle());
+        ownerExposed_ = exposed;
+    }
+    // By the first exposure the window manager has placed the window.
+    if (keepPositionPending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        keepPositionPending_ = false;
+        if (pos() != keptPosition_)
+            RestoreKeptPosition();
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed() && OnWindowPaint)
         Guarded(OnWindowPaint);
@@ -140,6 +158,23 @@ void TForm::Show()
 
 void TForm::setVisible(bool visible)
 {
+    // A tool window of fixed size has nothing to offer but closing.
+    if (visible && !isVisible() && (windowFlags() & Qt::WindowType_Mask) == Qt::Tool &&
+        minimumSize() == maximumSize()) {
+        create();
+        AskForCloseButtonOnly(windowHandle());
+    }
+    if (visible && !isVisible() && owner_) {
+        // Both native windows exist before this one maps, so that the
+        // window manager learns the relation at once.
+        owner_->create();
+        create();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+        if (!watchingOwner_) {
+            watchingOwner_ = true;
+            owner_->windowHandle()->installEventFilter(this);
+        }
+    }
     if (visible && !isVisible() && !inShowHandler_) {
         inShowHandler_ = true;
         // A failing show handler is reported, and the window still shows.
@@ -153,6 +188,28 @@ void TForm::setVisible(bool visible)
         shownOnce_ = true;
     }
     QWidget::setVisible(visible);
+}
+
+void TForm::RestoreKeptPosition()
+{
+    // Window managers keep part of a window on the screen when the window
+    // moves; openbox a tenth of it, which for a window more than ten times
+    // the screen's size means a position left of or above the screen. A
+    // window that only grows to the right and downwards stays where it is:
+    // so it goes to the position at the screen's size first, then grows.
+    const QSize full = size();
+    QSize step = full;
+    if (const QScreen *s = screen())
+        step = full.boundedTo(s->geometry().size());
+    setGeometry(QRect(keptPosition_, step));
+    if (step != full)
+        resize(full);
+}
+
+void TForm::KeepPositionWhenMapped()
+{
+    keptPosition_ = pos();
+    keepPositionPending_ = !isVisible() || !windowHandle() || !windowHandle()->isExposed();
 }
 
 void TForm::CenterOnScreen()
@@ -222,6 +279,11 @@ int TForm::ClientHeight() const { return height() - MenuBarHeight(); }
 
 void TForm::ResizeClient(int width, int height)
 {
+    // X11 allows no larger window (its coordinates are 16-bit); a larger
+    // client shows its top-left part.
+    constexpr int kLargestWindow = 32767;
+    width = std::min(width, kLargestWindow);
+    height = std::min(height, kLargestWindow - MenuBarHeight());
     if (width == ClientWidth() && height == ClientHeight())
         return;
     resizingByCode_ = true;

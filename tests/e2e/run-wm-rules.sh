@@ -165,22 +165,30 @@ case_picture_beyond_window_limit() {
   pic=$(wait_window picture) || return 1
   panel=$(wait_window knobs) || return 1
   expect_geometry "$pic" "0 0 32767 10" || return 1
-  # What is on screen is the picture's own top-left corner.
+  # What is on screen is the picture's own top-left corner: the fixture's
+  # pixels depend on their place only, so a narrower one is that corner.
+  picture corner.bmp 800 10
   import -window root -crop 800x10+0+0 +repage "$WORK/seen.png" || return 1
-  convert "$WORK/wide.bmp" -crop 800x10+0+0 +repage "$WORK/expected.png" || return 1
-  [ "$(compare -metric AE "$WORK/seen.png" "$WORK/expected.png" null: 2>&1)" = 0 ] ||
+  [ "$(compare -metric AE "$WORK/seen.png" "$WORK/corner.bmp" null: 2>&1)" = 0 ] ||
     fail "the window does not show the picture's top-left part" || return 1
   app_running || fail "the program ended" || return 1
 }
 
-# The knob panel has a fixed size: its frame offers closing, moving and the
-# like, never maximising or resizing.
+# The knob panel has a fixed size: it asks for a frame with a close button
+# only, and the window manager offers closing and moving, never maximising
+# or resizing.
 case_panel_frame_offers_close_only() {
   picture small.bmp 64 48
   start_app small.bmp
-  local panel actions
+  local panel actions motif functions decorations
   panel=$(wait_window knobs) || return 1
   sleep 0.3
+  motif=$(xprop -id "$panel" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')
+  read -r _ functions decorations _ <<<"$motif"
+  # Functions: close (32) and move (4) only. Decorations: no resize
+  # handles (4), minimise (32) or maximise (64) buttons.
+  [ $((functions)) -eq 36 ] || fail "the panel asks for functions $functions" || return 1
+  [ $((decorations & 100)) -eq 0 ] || fail "the panel asks for decorations $decorations" || return 1
   actions=$(xprop -id "$panel" _NET_WM_ALLOWED_ACTIONS)
   echo "$actions" | grep -q '_NET_WM_ACTION_CLOSE' || fail "no close: $actions" || return 1
   local not

@@ -133,6 +133,10 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm::event(QEvent *event)
 {
+    // The native window now exists and is not yet shown: what the window
+    // manager reads when it maps the window goes on it here.
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        DescribeToWindowManager();
     if (event->type() == QEvent::Show && !watchingExposure_ && windowHandle()) {
         watchingExposure_ = true;
         windowHandle()->installEventFilter(this);
@@ -158,23 +162,6 @@ void TForm::Show()
 
 void TForm::setVisible(bool visible)
 {
-    // A tool window of fixed size has nothing to offer but closing.
-    if (visible && !isVisible() && (windowFlags() & Qt::WindowType_Mask) == Qt::Tool &&
-        minimumSize() == maximumSize()) {
-        create();
-        AskForCloseButtonOnly(windowHandle());
-    }
-    if (visible && !isVisible() && owner_) {
-        // Both native windows exist before this one maps, so that the
-        // window manager learns the relation at once.
-        owner_->create();
-        create();
-        windowHandle()->setTransientParent(owner_->windowHandle());
-        if (!watchingOwner_) {
-            watchingOwner_ = true;
-            owner_->windowHandle()->installEventFilter(this);
-        }
-    }
     if (visible && !isVisible() && !inShowHandler_) {
         inShowHandler_ = true;
         // A failing show handler is reported, and the window still shows.
@@ -204,6 +191,21 @@ void TForm::RestoreKeptPosition()
     setGeometry(QRect(keptPosition_, step));
     if (step != full)
         resize(full);
+}
+
+void TForm::DescribeToWindowManager()
+{
+    // A tool window of fixed size has nothing to offer but closing.
+    if ((windowFlags() & Qt::WindowType_Mask) == Qt::Tool && minimumSize() == maximumSize())
+        AskForCloseButtonOnly(windowHandle());
+    if (owner_) {
+        owner_->create();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+        if (!watchingOwner_) {
+            watchingOwner_ = true;
+            owner_->windowHandle()->installEventFilter(this);
+        }
+    }
 }
 
 void TForm::KeepPositionWhenMapped()

@@ -129,6 +129,7 @@ private:
     void RecenterWithFrame();
     void ApplyFrameSize();
     void RestoreKeptPosition();
+    void DescribeToWindowManager();
     // The part of the window that lies on the desktop, in window pixels:
     // painting anything beyond it would be wasted.
     QRect VisibleArea() const;

@@ -200,7 +200,9 @@ case_panel_frame_offers_close_only() {
 
 # In a Wayland session with an X display at hand (XWayland), the program
 # runs through X11 so that it can place its windows and keep the panel on
-# top; the user's own choice of platform stands.
+# top: its windows are X windows. (Where weston shows them on its output
+# cannot be read from X: its window manager keeps every frame at the X
+# root's origin.)
 weston_stop() {
   if [ -n "$WESTON_PID" ]; then
     kill "$WESTON_PID" 2>/dev/null
@@ -234,7 +236,8 @@ case_wayland_session_runs_through_xwayland() {
     start_app small.bmp
     # XWayland starts with its first client, which may take a while here.
     pic=$(wait_window picture 60) || { cat "$WORK/app.log"; exit 1; }
-    expect_geometry "$pic" "0 0 64 48" || exit 1
+    read -r _ _ w h <<<"$(geometry "$pic")"
+    [ "$w $h" = "64 48" ] || { fail "the picture window is ${w}x${h}"; exit 1; }
     wait_window knobs 30 >/dev/null || exit 1
   ) || { weston_stop; return 1; }
   weston_stop

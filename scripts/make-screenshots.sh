@@ -21,7 +21,10 @@ mkdir -p "$out"
 . "$here/tests/e2e/gui-env.sh"
 app=
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null || true
+  fi
   gui_env_stop
 }
 trap cleanup EXIT

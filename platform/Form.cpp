@@ -188,7 +188,8 @@ void TForm::RestoreKeptPosition()
     QSize step = full;
     if (const QScreen *s = screen())
         step = full.boundedTo(s->geometry().size());
-    setGeometry(QRect(keptPosition_, step));
+    // The kept position is the frame's; the geometry is the client's.
+    setGeometry(QRect(keptPosition_ + (geometry().topLeft() - pos()), step));
     if (step != full)
         resize(full);
 }

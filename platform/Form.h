@@ -9,6 +9,7 @@
 #include "platform/DrawingContext.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -151,7 +152,7 @@ private:
     QSize pendingFrameSize_;
     bool inShowHandler_ = false;
     bool resizingByCode_ = false;
-    TForm *owner_ = nullptr;
+    QPointer<TForm> owner_;
     bool watchingOwner_ = false;
     bool ownerExposed_ = false;
     bool keepPositionPending_ = false;

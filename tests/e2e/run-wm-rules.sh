@@ -132,6 +132,10 @@ case_screen_sized_picture_keeps_panel_visible() {
   pic=$(wait_window picture) || return 1
   panel=$(wait_window knobs) || return 1
   expect_geometry "$pic" "0 0 800 600" || return 1
+  local owner
+  owner=$(xprop -id "$panel" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+  [ -n "$owner" ] && [ "$((owner))" -eq "$((pic))" ] ||
+    fail "the knob panel is transient for '$owner', not for the picture window $pic" || return 1
   local who
   for who in "$pic" "$panel" "$pic"; do
     activate "$who"

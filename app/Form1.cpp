@@ -99,6 +99,7 @@ void TForm1::FormShow()
     SetClientHeight(State.WorkingSurface->height());
     SetLeft(0);
     SetTop(0);
+    KeepPositionWhenMapped();
     FormPaint();
     State.Form4->Show();
     Beeper(1);

@@ -37,6 +37,7 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
 {
     setWindowRole(QStringLiteral("knobs"));
     SetStayOnTop(true);
+    SetOwner(State.Form1);
     SetCenterOnFirstShow(true);
     // A panel beside the picture: its knobs' tooltips show while the
     // picture window is the active one too.

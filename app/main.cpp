@@ -6,10 +6,13 @@
 #include "app/Form4.h"
 #include "app/ProgramState.h"
 #include "platform/Application.h"
+#include "platform/DisplayPlatform.h"
 
 int main(int argc, char **argv)
 {
+    platform::PreferX11WhenAvailable();
     platform::TApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kApplicationId));
     app.Initialize();
     app.CreateForm<TForm1>(); // the main window; sets up the program state
     app.CreateForm<TForm2>();

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/WindowMenu.h"
+#include "platform/WindowManagerHints.h"
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <algorithm>
 
 namespace platform {
 
@@ -120,6 +122,21 @@ void TForm::SysCommand(uint16_t command)
 
 bool TForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The owner is mapped (again): the window manager may not have known
+    // it when this window mapped.
+    if (owner_ && watched == owner_->windowHandle() && event->type() == QEvent::Expose) {
+        const bool exposed = owner_->windowHandle()->isExposed();
+        if (exposed && !ownerExposed_ && isVisible())
+            AnnounceTransientFor(windowHandle(), owner_->windowHandle());
+        ownerExposed_ = exposed;
+    }
+    // By the first exposure the window manager has placed the window.
+    if (keepPositionPending_ && watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        keepPositionPending_ = false;
+        if (pos() != keptPosition_)
+            RestoreKeptPosition();
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         // Qt shows its stored copy of an exposed part; a part never painted
@@ -133,6 +150,10 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm::event(QEvent *event)
 {
+    // The native window now exists and is not yet shown: what the window
+    // manager reads when it maps the window goes on it here.
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        DescribeToWindowManager();
     if (event->type() == QEvent::Show && !watchingExposure_ && windowHandle()) {
         watchingExposure_ = true;
         windowHandle()->installEventFilter(this);
@@ -171,6 +192,44 @@ void TForm::setVisible(bool visible)
         shownOnce_ = true;
     }
     QWidget::setVisible(visible);
+}
+
+void TForm::RestoreKeptPosition()
+{
+    // Window managers keep part of a window on the screen when the window
+    // moves; openbox a tenth of it, which for a window more than ten times
+    // the screen's size means a position left of or above the screen. A
+    // window that only grows to the right and downwards stays where it is:
+    // so it goes to the position at the screen's size first, then grows.
+    const QSize full = size();
+    QSize step = full;
+    if (const QScreen *s = screen())
+        step = full.boundedTo(s->geometry().size());
+    // The kept position is the frame's; the geometry is the client's.
+    setGeometry(QRect(keptPosition_ + (geometry().topLeft() - pos()), step));
+    if (step != full)
+        resize(full);
+}
+
+void TForm::DescribeToWindowManager()
+{
+    // A tool window of fixed size has nothing to offer but closing.
+    if ((windowFlags() & Qt::WindowType_Mask) == Qt::Tool && minimumSize() == maximumSize())
+        AskForCloseButtonOnly(windowHandle());
+    if (owner_) {
+        owner_->create();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+        if (!watchingOwner_) {
+            watchingOwner_ = true;
+            owner_->windowHandle()->installEventFilter(this);
+        }
+    }
+}
+
+void TForm::KeepPositionWhenMapped()
+{
+    keptPosition_ = pos();
+    keepPositionPending_ = !isVisible() || !windowHandle() || !windowHandle()->isExposed();
 }
 
 void TForm::CenterOnScreen()
@@ -259,6 +318,11 @@ QRect TForm::ToDevicePixels(const QRect &logical) const
 
 void TForm::ResizeClient(int width, int height)
 {
+    // X11 allows no larger window (its coordinates are 16-bit); a larger
+    // client shows its top-left part.
+    constexpr int kLargestWindow = 32767;
+    width = std::min(width, kLargestWindow);
+    height = std::min(height, kLargestWindow - MenuBarHeight());
     if (width == ClientWidth() && height == ClientHeight())
         return;
     resizingByCode_ = true;

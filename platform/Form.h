@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QRegion>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,15 @@ public:
     // A left press anywhere on the window moves it, like its title bar.
     void SetMoveByClientDrag(bool on) { moveByDrag_ = on; }
     void SetStayOnTop(bool on);
+    // Makes the window a transient of `owner`, which window managers keep
+    // above the owner, also when they take the owner for a full-screen
+    // window (a frameless window the size of the screen), which they stack
+    // above windows that stay on top.
+    void SetOwner(TForm *owner) { owner_ = owner; }
+    // The position set by code holds once the window is on the screen,
+    // should the window manager move the window when it maps it (openbox
+    // does so with windows much larger than the screen).
+    void KeepPositionWhenMapped();
     // Centred on the screen at its first show, then left where it is put.
     void SetCenterOnFirstShow(bool on) { centerOnFirstShow_ = on; }
 
@@ -136,6 +146,11 @@ private:
     // Paints what has come into view since the last PaintNow without
     // being painted.
     void PaintUncovered();
+    void RestoreKeptPosition();
+    void DescribeToWindowManager();
+    // The part of the window that lies on the desktop, in window pixels:
+    // painting anything beyond it would be wasted.
+    QRect VisibleArea() const;
 
     QMenuBar *menuBar_ = nullptr;
     QWidget *client_ = nullptr;
@@ -159,6 +174,11 @@ private:
     QSize pendingFrameSize_;
     bool inShowHandler_ = false;
     bool resizingByCode_ = false;
+    QPointer<TForm> owner_;
+    bool watchingOwner_ = false;
+    bool ownerExposed_ = false;
+    bool keepPositionPending_ = false;
+    QPoint keptPosition_;
 };
 
 } // namespace platform

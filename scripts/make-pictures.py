@@ -12,7 +12,12 @@ averaged down. Only the banner's lettering comes from elsewhere: ImageMagick
 sets it in DejaVu Sans (fonts-dejavu-core). The random numbers come from
 seeded generators, so every run writes the same bytes.
 
-Usage: make-pictures.py [OUTPUT_DIR]   (default: resources/pictures)
+The television is also drawn as the program's desktop icon, into
+icons/hicolor/ in the icon theme's layout: PNG at 16 to 256 pixels and a
+scalable SVG, each named after the program's application id.
+
+Usage: make-pictures.py [OUTPUT_DIR]   (default: resources/pictures, and the
+icons into resources/icons; given a folder, the icons go into its icons/)
 """
 
 import math
@@ -21,7 +26,9 @@ import random
 import struct
 import subprocess
 import sys
+import zlib
 
+APP_ID = "example.orvantis.Lumivane"
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 
 
@@ -452,56 +459,131 @@ def banner(tmpdir_unused=None):
 
 # --- The television icon ------------------------------------------------------
 
-def television():
-    S, SS = 64, 4
-    c = Canvas(S, S, SS)
+def television(size=64):
+    """The television set at `size` pixels a side; drawn on a 64-unit grid,
+    so that 64 gives the about window's icon and other sizes the same set."""
+    k = size / 64.0
+    SS = 4 if size <= 64 else 2
+    c = Canvas(size, size, SS)
     dark = (30, 24, 20)
+
+    def pt(*vs):
+        return [v * k for v in vs]
+
     # Rabbit-ear antenna.
-    c.stroke(32, 17, 17, 3, 1.6, (70, 70, 75))
-    c.stroke(32, 17, 47, 2, 1.6, (70, 70, 75))
-    c.ellipse(17, 3, 2, 2, (200, 200, 210))
-    c.ellipse(47, 2, 2, 2, (200, 200, 210))
-    c.ellipse(32, 17, 5, 3, (60, 55, 50))
+    c.stroke(*pt(32, 17, 17, 3, 1.6), (70, 70, 75))
+    c.stroke(*pt(32, 17, 47, 2, 1.6), (70, 70, 75))
+    c.ellipse(*pt(17, 3, 2, 2), (200, 200, 210))
+    c.ellipse(*pt(47, 2, 2, 2), (200, 200, 210))
+    c.ellipse(*pt(32, 17, 5, 3), (60, 55, 50))
     # Feet.
-    c.polygon([(11, 54), (17, 54), (15, 62), (11, 62)], dark)
-    c.polygon([(47, 54), (53, 54), (53, 62), (49, 62)], dark)
+    c.polygon([tuple(pt(*q)) for q in [(11, 54), (17, 54), (15, 62), (11, 62)]], dark)
+    c.polygon([tuple(pt(*q)) for q in [(47, 54), (53, 54), (53, 62), (49, 62)]], dark)
     # The wooden cabinet with a lighter top edge.
-    c.rounded(2, 16, 62, 58, 6, dark)
+    c.rounded(*pt(2, 16, 62, 58, 6), dark)
     wood = ValueNoise(31, 2.5)
 
     def cabinet(x, y):
         grain = wood(x * 0.3, y * 4.0)
         col = mix((120, 62, 28), (175, 105, 50), grain)
         return scale(col, 1.15 - 0.35 * (y - 17) / 40.0), 1.0
-    c.shade(lambda x, y: cabinet(x, y) if (
-        (x - min(max(x, 9.5), 54.5)) ** 2 + (y - min(max(y, 24), 50.5)) ** 2 <= 5.5 ** 2) else None,
-        (3, 17, 61, 57))
+    c.shade(lambda x, y: (lambda x, y: cabinet(x, y) if (
+        (x - min(max(x, 9.5), 54.5)) ** 2 + (y - min(max(y, 24), 50.5)) ** 2 <= 5.5 ** 2) else None)(
+        x / k, y / k), tuple(pt(3, 17, 61, 57)))
     # Screen: a dark bezel and curved glass with a glow.
-    c.rounded(6, 21, 45, 53, 6, (25, 25, 28))
+    c.rounded(*pt(6, 21, 45, 53, 6), (25, 25, 28))
 
     def glass(x, y):
         d = math.hypot((x - 25) / 19.0, (y - 37) / 15.0)
         return mix((120, 175, 200), (20, 45, 70), d), 1.0
-    c.shade(lambda x, y: glass(x, y) if (
-        (x - min(max(x, 13), 38)) ** 2 + (y - min(max(y, 28), 46)) ** 2 <= 4.5 ** 2) else None,
-        (8, 23, 43, 51))
-    c.ellipse(18, 29, 6, 3, (255, 255, 255), 0.35)
+    c.shade(lambda x, y: (lambda x, y: glass(x, y) if (
+        (x - min(max(x, 13), 38)) ** 2 + (y - min(max(y, 28), 46)) ** 2 <= 4.5 ** 2) else None)(
+        x / k, y / k), tuple(pt(8, 23, 43, 51)))
+    c.ellipse(*pt(18, 29, 6, 3), (255, 255, 255), 0.35)
     # Controls: two knobs and a speaker grille.
-    c.rounded(47, 22, 58, 53, 2, (90, 50, 22))
+    c.rounded(*pt(47, 22, 58, 53, 2), (90, 50, 22))
     for ky in (28, 37):
-        c.ellipse(52.5, ky, 3.4, 3.4, (20, 20, 20))
-        c.ellipse(52.5, ky, 2.6, 2.6, (200, 195, 185))
-        c.stroke(52.5, ky, 52.5, ky - 2.2, 0.9, (40, 40, 40))
+        c.ellipse(*pt(52.5, ky, 3.4, 3.4), (20, 20, 20))
+        c.ellipse(*pt(52.5, ky, 2.6, 2.6), (200, 195, 185))
+        c.stroke(*pt(52.5, ky, 52.5, ky - 2.2, 0.9), (40, 40, 40))
     for gy in (43, 45.5, 48, 50.5):
-        c.stroke(49.5, gy, 55.5, gy, 1.0, (45, 25, 12))
+        c.stroke(*pt(49.5, gy, 55.5, gy, 1.0), (45, 25, 12))
 
     rows, cover = c.pixels()
-    opaque = [[cv >= 0.5 for cv in crow] for crow in cover]
     # Edge pixels get the shape's own colour, not the black it was drawn on.
     fixed = []
     for row, crow in zip(rows, cover):
         fixed.append([tuple(ch / cv if cv > 0 else 0 for ch in p) for p, cv in zip(row, crow)])
-    return to_bytes(fixed), opaque
+    return to_bytes(fixed), cover
+
+
+# The same set as a vector drawing, for the desktop's scalable icon: the
+# shapes above on the same 64-unit grid, the wood and the glass as gradients.
+TELEVISION_SVG = """<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+  <title>Lumivane</title>
+  <defs>
+    <linearGradient id="wood" x1="0" y1="17" x2="0" y2="57" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#a9602d"/>
+      <stop offset="1" stop-color="#76421f"/>
+    </linearGradient>
+    <radialGradient id="glass" cx="25" cy="37" r="19" gradientUnits="userSpaceOnUse"
+                    gradientTransform="translate(0 7.79) scale(1 0.7895)">
+      <stop offset="0" stop-color="#78afc8"/>
+      <stop offset="1" stop-color="#142d46"/>
+    </radialGradient>
+  </defs>
+  <g stroke="#46464b" stroke-width="1.6" stroke-linecap="round">
+    <line x1="32" y1="17" x2="17" y2="3"/>
+    <line x1="32" y1="17" x2="47" y2="2"/>
+  </g>
+  <ellipse cx="17" cy="3" rx="2" ry="2" fill="#c8c8d2"/>
+  <ellipse cx="47" cy="2" rx="2" ry="2" fill="#c8c8d2"/>
+  <ellipse cx="32" cy="17" rx="5" ry="3" fill="#3c3732"/>
+  <polygon points="11,54 17,54 15,62 11,62" fill="#1e1814"/>
+  <polygon points="47,54 53,54 53,62 49,62" fill="#1e1814"/>
+  <rect x="2" y="16" width="60" height="42" rx="6" fill="#1e1814"/>
+  <rect x="4" y="18.5" width="56" height="37.5" rx="5.5" fill="url(#wood)"/>
+  <rect x="6" y="21" width="39" height="32" rx="6" fill="#19191c"/>
+  <rect x="8.5" y="23.5" width="34" height="27" rx="4.5" fill="url(#glass)"/>
+  <ellipse cx="18" cy="29" rx="6" ry="3" fill="#ffffff" fill-opacity="0.35"/>
+  <rect x="47" y="22" width="11" height="31" rx="2" fill="#5a3216"/>
+  <g>
+    <circle cx="52.5" cy="28" r="3.4" fill="#141414"/>
+    <circle cx="52.5" cy="28" r="2.6" fill="#c8c3b9"/>
+    <circle cx="52.5" cy="37" r="3.4" fill="#141414"/>
+    <circle cx="52.5" cy="37" r="2.6" fill="#c8c3b9"/>
+  </g>
+  <g stroke-linecap="round">
+    <line x1="52.5" y1="28" x2="52.5" y2="25.8" stroke="#282828" stroke-width="0.9"/>
+    <line x1="52.5" y1="37" x2="52.5" y2="34.8" stroke="#282828" stroke-width="0.9"/>
+  </g>
+  <g stroke="#2d190c" stroke-width="1" stroke-linecap="round">
+    <line x1="49.5" y1="43" x2="55.5" y2="43"/>
+    <line x1="49.5" y1="45.5" x2="55.5" y2="45.5"/>
+    <line x1="49.5" y1="48" x2="55.5" y2="48"/>
+    <line x1="49.5" y1="50.5" x2="55.5" y2="50.5"/>
+  </g>
+</svg>
+"""
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def png(rows, cover):
+    """An 8-bit RGBA PNG; the alpha is each pixel's coverage."""
+    h, w = len(rows), len(rows[0])
+    raw = bytearray()
+    for row, crow in zip(rows, cover):
+        raw.append(0)
+        for (r, g, b), cv in zip(row, crow):
+            raw += bytes((r, g, b, max(0, min(255, int(round(cv * 255))))) if cv > 0 else (0, 0, 0, 0))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
 def main():
@@ -510,8 +592,18 @@ def main():
     os.makedirs(out, exist_ok=True)
     write(os.path.join(out, "avenue.bmp"), bmp24(avenue()))
     write(os.path.join(out, "banner.bmp"), bmp24(banner()))
-    rows, opaque = television()
-    write(os.path.join(out, "tv.ico"), ico(rows, opaque))
+    rows, cover = television()
+    write(os.path.join(out, "tv.ico"), ico(rows, [[cv >= 0.5 for cv in crow] for crow in cover]))
+    # The desktop's icons of the program, in the icon theme's layout.
+    icons = os.path.join(out if len(sys.argv) > 1 else os.path.join(here, "..", "resources"),
+                         "icons", "hicolor")
+    for n in ICON_SIZES:
+        folder = os.path.join(icons, "%dx%d" % (n, n), "apps")
+        os.makedirs(folder, exist_ok=True)
+        write(os.path.join(folder, APP_ID + ".png"), png(*television(n)))
+    folder = os.path.join(icons, "scalable", "apps")
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, APP_ID + ".svg"), TELEVISION_SVG.encode())
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "app/Form4.h"
 
 #include "app/Form1.h"
+#include "app/PictureSave.h"
 #include "app/ProgramState.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -153,7 +154,7 @@ void TForm4::Save1Click()
                 .toStdString());
     if (State.FileName.isEmpty())
         return;
-    State.WorkingSurface->SaveBitmapFile(State.FileName.toStdString());
+    SaveWorkingPicture(State.FileName, State.FileName);
 }
 
 void TForm4::SaveAs1Click()
@@ -162,11 +163,12 @@ void TForm4::SaveAs1Click()
     dialog.FileName = State.FileName;
     if (!dialog.Execute())
         return;
+    const QString previous = State.FileName;
     State.FileName = dialog.FileName;
     // The picture on screen is now meant for this name.
     State.LoadFailed = false;
     if (!State.FileName.isEmpty())
-        State.WorkingSurface->SaveBitmapFile(State.FileName.toStdString());
+        SaveWorkingPicture(State.FileName, previous);
 }
 
 void TForm4::BeSilent1Click() { State.Form1->BeSilent1Click(); }

@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -69,6 +70,52 @@ inline uint8_t onWhite(uint64_t c, uint64_t a)
     return uint8_t(((c * a + kMax * (kMax - a)) * 255 + kDen / 2) / kDen);
 }
 
+// Qt's decoders tell why a picture is damaged only in warnings ("Invalid
+// JPEG file structure: missing SOS marker"), while the reader's own error
+// says just "Unable to read image data". The warnings of a read on this
+// thread are held back, to become the message if the read fails and to go
+// on to the usual handler if it works.
+thread_local std::vector<std::pair<QtMsgType, QString>> *tl_warnings = nullptr;
+QtMessageHandler g_nextHandler = nullptr;
+
+void holdWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (tl_warnings && type == QtWarningMsg) {
+        tl_warnings->emplace_back(type, text);
+        return;
+    }
+    g_nextHandler(type, context, text);
+}
+
+class WarningsHeld {
+public:
+    WarningsHeld()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] { g_nextHandler = qInstallMessageHandler(holdWarnings); });
+        tl_warnings = &held_;
+    }
+    ~WarningsHeld() { tl_warnings = nullptr; }
+    WarningsHeld(const WarningsHeld &) = delete;
+    WarningsHeld &operator=(const WarningsHeld &) = delete;
+
+    // The decoder's last word, or `fallback` when it said nothing.
+    QString reason(const QString &fallback) const
+    {
+        return held_.empty() ? fallback : held_.back().second;
+    }
+    void release()
+    {
+        tl_warnings = nullptr;
+        for (const auto &[type, text] : held_)
+            qWarning("%s", qPrintable(text));
+        held_.clear();
+    }
+
+private:
+    std::vector<std::pair<QtMsgType, QString>> held_;
+};
+
 // The opaque 24-bit picture of `image`, noting in `extras` what it loses.
 QImage to24Bit(QImage image, PictureExtras &extras)
 {
@@ -117,6 +164,7 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
     if (format.isEmpty() || format == "bmp")
         notValid();
 
+    WarningsHeld warnings;
     QImageReader reader(&device, format);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -136,8 +184,10 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
         // A picture within the limits that the machine cannot hold.
         if (size.isValid() && QImage(size, QImage::Format_RGB32).isNull())
             notEnoughMemory(size.width(), size.height());
-        throw std::runtime_error(name + ": " + reader.errorString().toStdString());
+        throw std::runtime_error(name + ": " +
+                                 warnings.reason(reader.errorString()).toStdString());
     }
+    warnings.release();
     if (int64_t(image.width()) * image.height() > kMaxBitmapPixels ||
         image.width() > kMaxBitmapSide || image.height() > kMaxBitmapSide)
         tooLarge(image.width(), image.height());

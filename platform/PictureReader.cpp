@@ -157,11 +157,29 @@ QImage to24Bit(QImage image, PictureExtras &extras)
 QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &name,
                 PictureExtras *extras)
 {
-    QBuffer sniff;
-    sniff.setData(head);
-    sniff.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&sniff);
-    if (format.isEmpty() || format == "bmp")
+    // Signatures are ambiguous (an uncompressed TGA starts as a cursor
+    // file does, and the wireless bitmap's few header rules fit nearly
+    // anything), so a format that the name gives and that can read the
+    // content comes first; then the content decides, without the wireless
+    // bitmap's guess.
+    QByteArray format;
+    const QByteArray suffix =
+        QFileInfo(QString::fromStdString(name)).suffix().toLower().toLatin1();
+    if (!suffix.isEmpty() && QImageReader::supportedImageFormats().contains(suffix)) {
+        QImageReader probe(&device, suffix);
+        if (probe.canRead())
+            format = suffix;
+        device.seek(0);
+    }
+    if (format.isEmpty()) {
+        QBuffer sniff;
+        sniff.setData(head);
+        sniff.open(QIODevice::ReadOnly);
+        format = QImageReader::imageFormat(&sniff);
+        if (format == "wbmp")
+            format.clear();
+    }
+    if (format.isEmpty() || format == "bmp" || format == "dib")
         notValid();
 
     WarningsHeld warnings;
@@ -177,8 +195,6 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
     }
     reader.setAllocationLimit(int(limitPixels * kMaxBytesPerDecodedPixel / (1024 * 1024) + 1));
 
-    PictureExtras found;
-    found.frames = std::max(1, reader.imageCount());
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         // A picture within the limits that the machine cannot hold.
@@ -188,6 +204,13 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
                                  warnings.reason(reader.errorString()).toStdString());
     }
     warnings.release();
+    // Counted afresh from the start: some readers count only from where
+    // the device stands, which after a read is past the first header.
+    PictureExtras found;
+    if (device.seek(0)) {
+        QImageReader counter(&device, format);
+        found.frames = std::max(1, counter.imageCount());
+    }
     if (int64_t(image.width()) * image.height() > kMaxBitmapPixels ||
         image.width() > kMaxBitmapSide || image.height() > kMaxBitmapSide)
         tooLarge(image.width(), image.height());

@@ -24,12 +24,18 @@ QByteArray encodePicture(const QImage &picture, const char *format, int quality,
     if (std::strcmp(format, "tiff") == 0)
         writer.setCompression(1); // LZW in Qt's TIFF writer
     // Three 8-bit channels and no alpha, whatever the picture's layout.
-    const QImage rgb = picture.format() == QImage::Format_RGB888 ||
-                               picture.format() == QImage::Format_RGB32
-                           ? picture
-                           : picture.convertToFormat(QImage::Format_RGB32);
+    QImage rgb = picture.format() == QImage::Format_RGB888 ||
+                         picture.format() == QImage::Format_RGB32
+                     ? picture
+                     : picture.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull())
         fail(QStringLiteral("Not enough memory"));
+    // A fixed resolution (72 dpi): Qt's default depends on the screen, and
+    // the same picture would give different bytes in the program and the
+    // renderer.
+    constexpr int kDotsPerMeter = 2835;
+    rgb.setDotsPerMeterX(kDotsPerMeter);
+    rgb.setDotsPerMeterY(kDotsPerMeter);
     if (!writer.write(rgb))
         fail(writer.errorString());
     return bytes;

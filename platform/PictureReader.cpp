@@ -250,7 +250,10 @@ bool isForeignPicture(const std::string &fileName)
     if (fileName.empty() || hasBitmapExtension(fileName))
         return false;
     QFile file(QString::fromStdString(fileName));
-    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly))
+    // Only regular files are looked into: a look would take the first bytes
+    // of a pipe away from the reader that follows, and a device may never
+    // end. Everything else is the BMP reader's, as it always was.
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
     char magic[2];
     if (file.read(magic, 2) != 2)

@@ -25,9 +25,10 @@ struct PictureExtras {
 bool hasBitmapExtension(const std::string &fileName);
 
 // True when `fileName` must go to Qt's readers: its name does not end in
-// ".bmp" and its content does not start as a BMP does. A file that cannot
-// be opened, or is shorter than two bytes, is left to the BMP reader, whose
-// messages describe those faults.
+// ".bmp" and it is a regular file whose content does not start as a BMP
+// does. A file that cannot be opened, is shorter than two bytes, or is no
+// regular file (a pipe, a device) is left to the BMP reader, whose messages
+// describe those faults.
 bool isForeignPicture(const std::string &fileName);
 
 // Reads a picture that is not a BMP into an opaque picture of Format_BGR888:

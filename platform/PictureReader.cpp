@@ -151,9 +151,8 @@ QImage to24Bit(QImage image, PictureExtras &extras)
     return out;
 }
 
-// Reads the picture from `device`, whose first bytes are `head`. The
-// format is decided from the head alone, so that a device that never ends
-// is not read on and on to recognise it.
+// Reads the picture from `device` (a regular file or memory), whose first
+// bytes are `head`; `name` gives messages and the format it suggests.
 QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &name,
                 PictureExtras *extras)
 {
@@ -162,6 +161,7 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
     // anything), so a format that the name gives and that can read the
     // content comes first; then the content decides, without the wireless
     // bitmap's guess.
+    WarningsHeld warnings;
     QByteArray format;
     const QByteArray suffix =
         QFileInfo(QString::fromStdString(name)).suffix().toLower().toLatin1();
@@ -182,7 +182,6 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
     if (format.isEmpty() || format == "bmp" || format == "dib")
         notValid();
 
-    WarningsHeld warnings;
     QImageReader reader(&device, format);
     reader.setAutoTransform(true);
     const QSize size = reader.size();

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -248,6 +249,49 @@ TEST(RenderFormats, ABatchRendersEveryGoodFileAndNamesEachBadOne)
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/one.png")), "\x89PNG"));
     EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/three.png")), "\x89PNG"));
+}
+
+// Standard error on a terminal: the batch shows its progress there.
+TEST(RenderFormats, ABatchShowsItsProgressOnATerminal)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("out"));
+    Save(dir, "a.bmp");
+    Save(dir, "b.png");
+    WriteFile(dir.file("c.png"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, slave, 2);
+    posix_spawn_file_actions_addclose(&actions, master);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+    std::vector<std::string> argv = {LUMIVANE_RENDER_PATH, "adjust", "--out-dir", "out",
+                                     "a.bmp", "b.png", "c.png"};
+    std::vector<char *> raw;
+    for (std::string &a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(slave);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, size_t(n));
+    close(master);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_TRUE(Contains(shown, "1/3 files, ")) << shown;
+    EXPECT_TRUE(Contains(shown, "3/3 files, ")) << shown;
+    EXPECT_TRUE(Contains(shown, " files/s")) << shown;
+    EXPECT_TRUE(Contains(shown, "s left")) << shown;
+    EXPECT_TRUE(Contains(shown, "lumivane-render: c.png: Bitmap image is not valid")) << shown;
 }
 
 struct UsageCase {

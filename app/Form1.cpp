@@ -7,6 +7,7 @@
 #include "controls/VelbrinSystemMenu.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
+#include "platform/PictureReader.h"
 #include "platform/SoundOutput.h"
 
 #include <QFileInfo>
@@ -52,7 +53,8 @@ TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
     SaveDialog1.Filter = QStringLiteral("Bitmap Files|*.bmp");
     SaveDialog1.DefaultExt = QStringLiteral("bmp");
     OpenDialog1.Title = QStringLiteral("Please Choose a Bitmap to Load and Edit");
-    OpenDialog1.Filter = QStringLiteral("Bitmap Files|*.bmp");
+    OpenDialog1.Filter = QStringLiteral("Bitmap Files|*.bmp|All Pictures|*.") +
+                         platform::pictureExtensions().join(QStringLiteral(";*."));
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };

@@ -1,6 +1,7 @@
 #include "app/Form4.h"
 
 #include "app/Form1.h"
+#include "app/PictureSave.h"
 #include "app/ProgramState.h"
 #include "imaging/CompositeCall.h"
 #include "platform/Application.h"
@@ -172,8 +173,7 @@ void TForm4::Save1Click()
                 .toStdString());
     if (State.FileName.isEmpty())
         return;
-    State.CompleteWorkingPicture();
-    State.WorkingSurface->SaveBitmapFile(State.FileName.toStdString());
+    SaveWorkingPicture(State.FileName, State.FileName);
 }
 
 void TForm4::SaveAs1Click()
@@ -193,12 +193,12 @@ void TForm4::SaveAs1Click()
     if (chosen.exists() && !editedFile &&
         !platform::AskYesNo(QStringLiteral("%1 already exists. Replace it?").arg(chosen.fileName())))
         return;
+    const QString previous = State.FileName;
     State.FileName = dialog.FileName;
     // The picture on screen is now meant for this name.
     State.LoadFailed = false;
-    State.CompleteWorkingPicture();
     if (!State.FileName.isEmpty())
-        State.WorkingSurface->SaveBitmapFile(State.FileName.toStdString());
+        SaveWorkingPicture(State.FileName, previous);
 }
 
 void TForm4::BeSilent1Click() { State.Form1->BeSilent1Click(); }

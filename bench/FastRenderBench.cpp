@@ -322,6 +322,12 @@ void PrintFileTable(int rounds)
     v.push_back({"plain write + fsync", [&] { files.PlainWrite(true); }, {}});
     v.push_back({"save (SaveBitmapFile, fsync)", [&] { files.Save(); }, {}});
     v.push_back({"cp", [&] { Run("cp " + Quote(files.in) + " " + Quote(files.plain)); }, {}});
+    // The renderer syncs what it writes; so does this copy.
+    v.push_back({"cp + sync of the copy", [&] {
+                     Run("cp " + Quote(files.in) + " " + Quote(files.plain) + " && sync " +
+                         Quote(files.plain));
+                 },
+                 {}});
     const std::string adjust = std::string(LUMIVANE_RENDER_PATH) +
                                " adjust --red 12 --green -20 --blue 31 --brightness 17"
                                " --contrast 200 --intensity 300 " +
@@ -361,6 +367,7 @@ void PrintFileTable(int rounds)
     ratio("save (SaveBitmapFile, fsync)", "plain write of the bytes", 2.0, false);
     ratio("save (SaveBitmapFile, fsync)", "plain write + fsync", 2.0, false);
     ratio("lumivane-render adjust", "cp", 4.0, false);
+    ratio("lumivane-render adjust", "cp + sync of the copy", 2.0, false);
     ratio("lumivane-render adjust", "ImageMagick convert", 10.0, true);
     std::printf("\n");
 }

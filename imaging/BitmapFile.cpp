@@ -3,6 +3,7 @@
 // the file code.
 
 #include "imaging/Win.h"
+#include "imaging/PictureFile.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapReader.h"
 #include "platform/BitmapWriter.h"
@@ -47,6 +48,12 @@ void LoadInto(std::unique_ptr<TWin> &win, Read read)
 
 void TWin::LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileName)
 {
+    if (platform::isForeignPicture(FileName)) {
+        LoadForeignPicture(win, [&](platform::PictureExtras *extras) {
+            return platform::readPictureFile(FileName, extras);
+        });
+        return;
+    }
     // 24-bit uncompressed files, the kind this program writes, are read
     // straight into the new surface's pixels.
     try {

@@ -8,9 +8,11 @@
 // cursor must be positioned before it is read. Fields are public because
 // Composite and the file code work on them directly.
 
+#include "imaging/PictureFormat.h"
 #include "platform/BitmapInfoHeader.h"
 #include "platform/DibSection.h"
 #include "platform/DrawingContext.h"
+#include "platform/PictureReader.h"
 
 #include <QByteArray>
 
@@ -64,14 +66,29 @@ public:
     // Puts a new surface holding the file's picture in `win`'s place. The old
     // surface is destroyed after the read and a new one made whether or not
     // the read succeeded (empty after a failure); then the read's error, if
-    // any, is thrown on.
+    // any, is thrown on. A name ending in ".bmp" (any case) is read as a
+    // BMP only; any other file by its content: a BMP, or any picture Qt's
+    // readers know (PictureReader.h), which also sets the new surface's
+    // Extras.
     static void LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileName);
-    // The same steps for a file's bytes already in memory.
+    // The same steps for a file's bytes already in memory, read as a BMP.
     static void LoadBitmapBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes);
+    // The same for bytes of any picture format (standard input); `Name`
+    // names it in messages.
+    static void LoadPictureBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes,
+                                 const std::string &Name);
 
     // Writes the surface as a 24-bit BMP. Throws when the file cannot be
     // written; the file on disk is then as it was.
     void SaveBitmapFile(const std::string &FileName);
+    // Writes the surface in the format that the name's extension asks for
+    // (PictureFormatForName); a BMP exactly as SaveBitmapFile writes it.
+    // Quality applies to JPEG and WebP. Throws as SaveBitmapFile does.
+    void SavePictureFile(const std::string &FileName, int Quality = kDefaultPictureQuality);
+    void SavePictureFile(const std::string &FileName, PictureFormat Format, int Quality);
+    // The bytes SavePictureFile writes, for a stream.
+    QByteArray EncodePicture(PictureFormat Format, int Quality,
+                             const std::string &Name) const;
 
     // Draws Source onto this surface; see Composite.cpp.
     void Composite(TWin &Source, int32_t CenterX, int32_t CenterY, float Angle, float ScaleX,
@@ -89,4 +106,7 @@ public:
     int32_t Stride = 0;
     uint8_t *PixelCursor = nullptr;
     int32_t RowStep = 0;
+    // What the file this surface was loaded from held that the surface
+    // cannot (transparency, finer channels, more frames).
+    platform::PictureExtras Extras;
 };

@@ -10,9 +10,9 @@ bool AskYesNo(const QString &text)
                     QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    // Above the stay-on-top knob panel, as the error box is.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowRole(QStringLiteral("question"));
+    box.setObjectName(QStringLiteral("question"));
     return box.exec() == QMessageBox::Yes;
 }
 

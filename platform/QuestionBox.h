@@ -1,13 +1,13 @@
 #pragma once
-// A modal question with Yes and No, for a step that cannot be undone.
+// A modal question answered Yes or No, above the program's stay-on-top
+// windows. Escape and closing the box answer No.
 
 #include <QString>
 
 namespace platform {
 
-// Shows `text` titled "Lumivane" with Yes and No, No preselected so that a
-// stray Enter destroys nothing; Escape or closing the box answers No.
-// True only for Yes.
+// True when the user answers Yes; No is the default button, so a hasty
+// Enter loses nothing.
 bool AskYesNo(const QString &text);
 
 } // namespace platform

@@ -131,16 +131,22 @@ TEST_F(StartUp, WithoutANameTheOpenDialogAsksAndItsCancelEndsTheProgram)
 {
     QString title;
     QStringList filters;
+    QString selectedFilter;
     WhenModal([&](QWidget *w) {
         auto *d = qobject_cast<QFileDialog *>(w);
         ASSERT_TRUE(d);
         title = d->windowTitle();
         filters = d->nameFilters();
+        selectedFilter = d->selectedNameFilter();
         d->reject();
     });
     Start({});
     EXPECT_EQ(title, QStringLiteral("Please Choose a Bitmap to Load and Edit"));
-    EXPECT_EQ(filters, QStringList{QStringLiteral("Bitmap Files (*.bmp)")});
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("Bitmap Files (*.bmp)"),
+                                    QStringLiteral("All Pictures (*.bmp *.dib *.png *.jpg *.jpeg "
+                                                   "*.tif *.tiff *.webp *.gif *.ppm *.pgm *.pbm "
+                                                   "*.pnm *.tga)")}));
+    EXPECT_EQ(selectedFilter, QStringLiteral("Bitmap Files (*.bmp)"));
     EXPECT_TRUE(platform::Application->Terminated());
     EXPECT_FALSE(form4->isVisible());
     EXPECT_TRUE(sink.played.empty());

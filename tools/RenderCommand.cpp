@@ -1,15 +1,30 @@
 #include "tools/RenderCommand.h"
 
+#include "imaging/NoiseGenerator.h"
+#include "imaging/PictureFormat.h"
 #include "imaging/Win.h"
 
+#include <QByteArray>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -17,18 +32,28 @@ const char *const kUsage =
     "usage:\n"
     "  lumivane-render adjust [--red N] [--green N] [--blue N] [--brightness N]\n"
     "                         [--contrast N] [--intensity N] [--smoothfx N]\n"
-    "                         INPUT.bmp OUTPUT.bmp\n"
+    "                         [--format F] [--quality Q] INPUT.bmp OUTPUT.bmp\n"
+    "  lumivane-render adjust [knobs and options as above] --out-dir DIR INPUT...\n"
     "      Renders INPUT as the knob panel does, with each knob at slider\n"
     "      position N (default 0), and saves the result as OUTPUT.\n"
     "      Ranges: red, green, blue, brightness -255..255; contrast\n"
     "      -1024..1024; intensity -2048..2048; smoothfx -128..5.\n"
+    "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA);\n"
+    "      OUTPUT is written in the format its extension names (.png, .jpg,\n"
+    "      .jpeg, .tif, .tiff, .webp, .ppm; BMP for any other), or F:\n"
+    "      bmp, png, jpeg, tiff, webp or ppm. Q (1..100, default 95) is the\n"
+    "      JPEG and WebP quality. '-' as INPUT reads standard input, as OUTPUT\n"
+    "      writes standard output (BMP unless --format). With --out-dir, each\n"
+    "      INPUT is rendered into DIR under its own name, several at once.\n"
     "  lumivane-render composite --dest DEST.bmp --source SRC.bmp --out OUT.bmp\n"
     "                         [--center X,Y] [--angle F] [--scale SX,SY] [--drift F]\n"
     "                         [--pivot X,Y] [--alpha-mode N] [--brightness N]\n"
     "                         [--contrast F] [--intensity F] [--tint R,G,B]\n"
     "                         [--effect N] [--clamp N] [--crop L,T,R,B] [--repeat K]\n"
     "      Draws SRC onto DEST with Composite K times (default 1) and saves\n"
-    "      the result as OUT.\n"
+    "      the result as OUT (standard output for '-'; --format and --quality\n"
+    "      as for adjust).\n"
+    "  '--' ends the options; every option may be given once.\n"
     "  lumivane-render --help\n"
     "Exit status: 0 done, 1 a file could not be loaded or saved, 2 usage error.\n";
 
@@ -42,7 +67,8 @@ int32_t ParseInt(const std::string &option, const std::string &text, int64_t lo 
     errno = 0;
     char *end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno == ERANGE)
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || *end != '\0' ||
+        errno == ERANGE)
         throw UsageError(option + ": not an integer: '" + text + "'");
     if (v < lo || v > hi)
         throw UsageError(option + ": " + text + " is outside " + std::to_string(lo) + ".." +
@@ -55,7 +81,7 @@ float ParseReal(const std::string &option, const std::string &text)
     errno = 0;
     char *end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
-    if (text.empty() || *end != '\0')
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || *end != '\0')
         throw UsageError(option + ": not a number: '" + text + "'");
     // Too large for single precision; a value that underflows is kept.
     if (errno == ERANGE && std::isinf(v))
@@ -91,9 +117,12 @@ ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
                         const std::vector<std::string> &known)
 {
     ParsedArgs parsed;
+    bool optionsEnded = false;
     for (size_t i = first; i < args.size(); ++i) {
         const std::string &a = args[i];
-        if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+        if (!optionsEnded && a == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && a.size() > 2 && a.compare(0, 2, "--") == 0) {
             const std::string name = a.substr(2);
             bool isKnown = false;
             for (const std::string &k : known)
@@ -102,7 +131,8 @@ ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
                 throw UsageError("unknown option " + a);
             if (i + 1 >= args.size())
                 throw UsageError(a + " needs a value");
-            parsed.options[name] = args[++i];
+            if (!parsed.options.emplace(name, args[++i]).second)
+                throw UsageError(a + " is given more than once");
         } else {
             parsed.positional.push_back(a);
         }
@@ -121,29 +151,242 @@ struct CompositeArgs {
     int32_t red = 0, green = 0, blue = 0, effect = 0, clamp = 1;
     int32_t crop[4] = {0, 0, 0, 0};
     int32_t repeat = 1;
+    // adjust: the destination is a copy of the source, loaded once.
+    bool adjust = false;
+    // Given by --format; otherwise the output's name decides.
+    std::optional<PictureFormat> format;
+    int32_t quality = kDefaultPictureQuality;
+    // adjust --out-dir: the folder, and every input with its output.
+    std::string outDir;
+    std::vector<std::pair<std::string, std::string>> batch;
 };
+
+constexpr const char *kStdinName = "standard input";
+
+// The message of `error`, naming `name` unless it already does.
+std::string Named(const std::string &name, const std::string &error)
+{
+    return error.find(name) != std::string::npos ? error : name + ": " + error;
+}
+
+QByteArray ReadStandardInput()
+{
+    QByteArray bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw std::runtime_error(std::string("Cannot read standard input: ") +
+                                     std::strerror(errno));
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, qsizetype(got));
+    }
+}
+
+void WriteStandardOutput(const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t put = ::write(STDOUT_FILENO, at, left);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            throw std::runtime_error(std::string("Cannot write standard output: ") +
+                                     std::strerror(put < 0 ? errno : EIO));
+        at += put;
+        left -= size_t(put);
+    }
+}
+
+void LoadInput(std::unique_ptr<TWin> &win, const std::string &name)
+{
+    if (name == "-")
+        TWin::LoadPictureBytes(win, ReadStandardInput(), kStdinName);
+    else
+        TWin::LoadBitmapFile(win, name);
+}
+
+std::unique_ptr<TWin> CopyOf(const TWin &picture)
+{
+    auto copy = std::make_unique<TWin>(picture.width(), picture.height());
+    if (picture.empty())
+        return copy;
+    if (copy->empty())
+        throw std::runtime_error("Not enough memory to open a picture of " +
+                                 std::to_string(picture.width()) + " x " +
+                                 std::to_string(picture.height()) + " pixels");
+    std::memcpy(copy->Bits, picture.Bits, size_t(picture.Stride) * size_t(picture.height()));
+    return copy;
+}
+
+void Draw(const CompositeArgs &a, TWin &dest, TWin &source)
+{
+    const int32_t cx = a.centerGiven ? a.centerX : source.width() / 2;
+    const int32_t cy = a.centerGiven ? a.centerY : source.height() / 2;
+    for (int32_t i = 0; i < a.repeat; ++i)
+        dest.Composite(source, cx, cy, a.angle, a.scaleX, a.scaleY, a.drift, a.pivotX,
+                       a.pivotY, a.alphaMode, a.brightness, a.contrast, a.intensity, a.red,
+                       a.green, a.blue, a.effect, a.clamp, a.crop[0], a.crop[1], a.crop[2],
+                       a.crop[3]);
+}
+
+void SaveOutput(TWin &picture, const std::string &out, const CompositeArgs &a)
+{
+    if (out == "-") {
+        WriteStandardOutput(
+            picture.EncodePicture(a.format.value_or(PictureFormat::Bmp), a.quality, "standard output"));
+        return;
+    }
+    picture.SavePictureFile(out, a.format.value_or(PictureFormatForName(out)), a.quality);
+}
 
 void RunComposite(const CompositeArgs &a)
 {
     std::unique_ptr<TWin> dest, source;
-    TWin::LoadBitmapFile(dest, a.dest);
-    TWin::LoadBitmapFile(source, a.source);
-    const int32_t cx = a.centerGiven ? a.centerX : source->width() / 2;
-    const int32_t cy = a.centerGiven ? a.centerY : source->height() / 2;
-    for (int32_t i = 0; i < a.repeat; ++i)
-        dest->Composite(*source, cx, cy, a.angle, a.scaleX, a.scaleY, a.drift, a.pivotX,
-                        a.pivotY, a.alphaMode, a.brightness, a.contrast, a.intensity, a.red,
-                        a.green, a.blue, a.effect, a.clamp, a.crop[0], a.crop[1], a.crop[2],
-                        a.crop[3]);
-    dest->SaveBitmapFile(a.out);
+    if (a.adjust) {
+        // The knob panel renders a working copy of the picture as loaded.
+        LoadInput(source, a.source);
+        dest = CopyOf(*source);
+    } else {
+        TWin::LoadBitmapFile(dest, a.dest);
+        TWin::LoadBitmapFile(source, a.source);
+    }
+    Draw(a, *dest, *source);
+    SaveOutput(*dest, a.out, a);
+}
+
+// Renders every input of an --out-dir run, several at once; a failure is
+// named and the rest go on. Returns the exit code.
+int RunBatch(const CompositeArgs &a, std::ostream &err)
+{
+    namespace fs = std::filesystem;
+    using Clock = std::chrono::steady_clock;
+    const size_t total = a.batch.size();
+    const bool showProgress = isatty(STDERR_FILENO) == 1;
+    const Clock::time_point start = Clock::now();
+
+    std::mutex reportLock, renderLock;
+    std::atomic<size_t> next{0};
+    size_t done = 0, failed = 0;
+
+    const auto progressLine = [&] {
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rate = seconds > 0 ? double(done) / seconds : 0;
+        std::ostringstream line;
+        line.setf(std::ios::fixed);
+        line.precision(1);
+        line << "\r\033[K" << done << "/" << total << " files, " << rate << " files/s";
+        if (done < total && rate > 0)
+            line << ", about " << long(std::ceil(double(total - done) / rate)) << " s left";
+        return line.str();
+    };
+    const auto finished = [&](const std::string *failure) {
+        std::lock_guard lock(reportLock);
+        ++done;
+        if (failure) {
+            ++failed;
+            if (showProgress)
+                err << "\r\033[K";
+            err << "lumivane-render: " << *failure << "\n";
+        }
+        if (showProgress)
+            err << progressLine() << (done == total ? "\n" : "") << std::flush;
+    };
+
+    const auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < total;) {
+            const auto &[input, output] = a.batch[i];
+            try {
+                std::error_code ec;
+                if (fs::is_directory(input, ec))
+                    throw std::runtime_error("Is a directory");
+                std::unique_ptr<TWin> source;
+                TWin::LoadBitmapFile(source, input);
+                std::unique_ptr<TWin> dest = CopyOf(*source);
+                {
+                    // The noise generator is program-wide: one render at a
+                    // time, each from the start of the sequence, so that
+                    // every file comes out as a run of its own would make it.
+                    std::lock_guard lock(renderLock);
+                    NoiseGenerator::Seed = 0;
+                    Draw(a, *dest, *source);
+                }
+                source.reset();
+                SaveOutput(*dest, output, a);
+                finished(nullptr);
+            } catch (const std::exception &e) {
+                const std::string failure = Named(input, e.what());
+                finished(&failure);
+            }
+        }
+    };
+    const size_t workers =
+        std::max<size_t>(1, std::min<size_t>(std::thread::hardware_concurrency(), total));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < workers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    return failed > 0 ? 1 : 0;
+}
+
+// --format and --quality of either command.
+void ParseOutputOptions(const ParsedArgs &p, CompositeArgs &a)
+{
+    if (const auto it = p.options.find("format"); it != p.options.end()) {
+        a.format = PictureFormatNamed(it->second);
+        if (!a.format)
+            throw UsageError("--format: unknown format '" + it->second +
+                             "'; one of bmp, png, jpeg, tiff, webp, ppm");
+    }
+    if (const auto it = p.options.find("quality"); it != p.options.end())
+        a.quality = ParseInt("--quality", it->second, 1, 100);
+}
+
+// Each input's output in DIR; refuses what would overwrite an input or
+// another output.
+void PlanBatch(const std::vector<std::string> &inputs, CompositeArgs &a)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(a.outDir, ec))
+        throw UsageError("--out-dir " + a.outDir + ": " +
+                         (fs::exists(a.outDir, ec) ? "Not a directory" : "No such directory"));
+    std::set<std::string> names;
+    for (const std::string &input : inputs) {
+        if (input == "-")
+            throw UsageError("--out-dir takes files, not standard input");
+        fs::path name = fs::path(input).filename();
+        if (name.empty() || name == "." || name == "..")
+            throw UsageError("'" + input + "' names no file");
+        const fs::path folder = fs::path(input).parent_path();
+        if (fs::equivalent(folder.empty() ? fs::path(".") : folder, a.outDir, ec))
+            throw UsageError("--out-dir " + a.outDir + " is the folder of " + input +
+                             "; its pictures would be overwritten");
+        if (a.format)
+            name.replace_extension(PictureFormatExtension(*a.format));
+        if (!names.insert(name.string()).second)
+            throw UsageError("two inputs would both be written to " + name.string() + " in " +
+                             a.outDir);
+        a.batch.emplace_back(input, (fs::path(a.outDir) / name).string());
+    }
 }
 
 CompositeArgs ParseAdjust(const std::vector<std::string> &args)
 {
-    const ParsedArgs p = ParseOptions(
-        args, 1, {"red", "green", "blue", "brightness", "contrast", "intensity", "smoothfx"});
-    if (p.positional.size() != 2)
+    const ParsedArgs p = ParseOptions(args, 1,
+                                      {"red", "green", "blue", "brightness", "contrast",
+                                       "intensity", "smoothfx", "format", "quality", "out-dir"});
+    const auto outDir = p.options.find("out-dir");
+    if (outDir == p.options.end() && p.positional.size() != 2)
         throw UsageError("adjust needs INPUT.bmp and OUTPUT.bmp");
+    if (outDir != p.options.end() && p.positional.empty())
+        throw UsageError("adjust --out-dir needs at least one INPUT");
     const auto knob = [&](const char *name, int64_t lo, int64_t hi) {
         const auto it = p.options.find(name);
         return it == p.options.end() ? 0 : ParseInt(std::string("--") + name, it->second, lo, hi);
@@ -156,8 +399,13 @@ CompositeArgs ParseAdjust(const std::vector<std::string> &args)
     a.contrast = float(knob("contrast", -1024, 1024)) / 512.0f + 1.0f;
     a.intensity = float(knob("intensity", -2048, 2048)) / 512.0f;
     a.effect = knob("smoothfx", -128, 5);
-    // The knob panel renders the working copy from a second load of the
-    // same file.
+    ParseOutputOptions(p, a);
+    a.adjust = true;
+    if (outDir != p.options.end()) {
+        a.outDir = outDir->second;
+        PlanBatch(p.positional, a);
+        return a;
+    }
     a.source = p.positional[0];
     a.dest = p.positional[0];
     a.out = p.positional[1];
@@ -169,7 +417,8 @@ CompositeArgs ParseComposite(const std::vector<std::string> &args)
     const ParsedArgs p = ParseOptions(
         args, 1,
         {"dest", "source", "out", "center", "angle", "scale", "drift", "pivot", "alpha-mode",
-         "brightness", "contrast", "intensity", "tint", "effect", "clamp", "crop", "repeat"});
+         "brightness", "contrast", "intensity", "tint", "effect", "clamp", "crop", "repeat",
+         "format", "quality"});
     if (!p.positional.empty())
         throw UsageError("unexpected argument '" + p.positional[0] + "'");
     CompositeArgs a;
@@ -186,6 +435,7 @@ CompositeArgs ParseComposite(const std::vector<std::string> &args)
     a.dest = required("dest");
     a.source = required("source");
     a.out = required("out");
+    ParseOutputOptions(p, a);
     if (const std::string *v = get("center")) {
         const auto xy = SplitList("--center", *v, 2);
         a.centerGiven = true;
@@ -238,11 +488,14 @@ CompositeArgs ParseComposite(const std::vector<std::string> &args)
 
 int RunRenderCommand(const std::vector<std::string> &args, std::ostream &out, std::ostream &err)
 {
-    for (const std::string &a : args)
+    for (const std::string &a : args) {
+        if (a == "--")
+            break;
         if (a == "--help" || a == "-h") {
             out << kUsage;
             return 0;
         }
+    }
     CompositeArgs parsed;
     try {
         if (args.empty())
@@ -257,10 +510,14 @@ int RunRenderCommand(const std::vector<std::string> &args, std::ostream &out, st
         err << "lumivane-render: " << e.what() << "\n" << kUsage;
         return 2;
     }
+    if (!parsed.batch.empty())
+        return RunBatch(parsed, err);
     try {
         RunComposite(parsed);
     } catch (const std::exception &e) {
-        err << "lumivane-render: " << e.what() << "\n";
+        const bool fromStdin = parsed.adjust && parsed.source == "-";
+        err << "lumivane-render: " << (fromStdin ? Named(kStdinName, e.what()) : e.what())
+            << "\n";
         return 1;
     }
     return 0;

@@ -874,6 +874,27 @@ case_save_as_onto_an_existing_file_asks() {
   wait_exit
 }
 
+# ---------------------------------------------------------------- other formats
+
+# A PNG from the command line is shown at its size; SaveAs with a .png name
+# writes a PNG of the adjusted picture (the renderer's bytes for the same
+# knobs).
+case_open_png_and_save_as_png() {
+  "$RENDER" adjust --format png "$WORK/pic-master.bmp" "$WORK/pic.png" ||
+    fail "cannot make the PNG" || return 1
+  start_on "$WORK/pic.png" || return 1
+  expect_geometry "$PICTURE" "0 0 200 150" || return 1
+  slider_right 2 7 # Blue Tint 7
+  file_menu 3 || return 1 # SaveAs
+  type_into_dialog save-dialog "adjusted.png" || return 1
+  render --blue 7 --format png "$WORK/pic-master.bmp" "$WORK/blue7.png" || return 1
+  same_file "$WORK/adjusted.png" "$WORK/blue7.png" || return 1
+  head -c 8 "$WORK/adjusted.png" | cmp -s - <(printf '\x89PNG\r\n\x1a\n') ||
+    fail "adjusted.png is no PNG" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
 # ---------------------------------------------------------------- runner
 
 all_cases=$(declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//')

@@ -1,0 +1,10 @@
+#pragma once
+// Saving the working picture in the format its name asks for.
+
+#include <QString>
+
+// Writes the working surface to `target` (TWin::SavePictureFile). When that
+// replaces `loadedFrom`, the file the picture came from, and that file held
+// what the picture cannot keep (transparency, finer channels, more frames),
+// asks first; No writes nothing. Returns whether the file was written.
+bool SaveWorkingPicture(const QString &target, const QString &loadedFrom);

@@ -1,0 +1,91 @@
+// Pictures of every format in and out of the surface: the BMP path stays
+// in BitmapFile.cpp; the others are decoded and encoded by the platform
+// layer and copied row by row.
+
+#include "imaging/PictureFile.h"
+
+#include "platform/BitmapWriter.h"
+#include "platform/FileWrite.h"
+#include "platform/PictureWriter.h"
+
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+
+void LoadForeignPicture(std::unique_ptr<TWin> &win,
+                        const std::function<QImage(platform::PictureExtras *)> &read)
+{
+    platform::PictureExtras extras;
+    QImage picture;
+    try {
+        picture = read(&extras);
+    } catch (...) {
+        win.reset();
+        win = std::make_unique<TWin>(0, 0);
+        throw;
+    }
+    win.reset();
+    win = std::make_unique<TWin>(picture.width(), picture.height());
+    if (win->empty() && !picture.isNull()) {
+        const int width = picture.width(), height = picture.height();
+        win = std::make_unique<TWin>(0, 0);
+        throw std::runtime_error("Not enough memory to open a picture of " +
+                                 std::to_string(width) + " x " + std::to_string(height) +
+                                 " pixels");
+    }
+    const size_t rowBytes = size_t(picture.width()) * 3;
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(win->Bits + ptrdiff_t(y) * win->Stride, picture.constScanLine(y), rowBytes);
+    win->Extras = extras;
+}
+
+void TWin::LoadPictureBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes,
+                            const std::string &Name)
+{
+    LoadForeignPicture(win, [&](platform::PictureExtras *extras) {
+        return platform::decodePicture(Bytes, Name, extras);
+    });
+}
+
+namespace {
+
+const char *QtFormatName(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Png: return "png";
+    case PictureFormat::Jpeg: return "jpeg";
+    case PictureFormat::Tiff: return "tiff";
+    case PictureFormat::Webp: return "webp";
+    case PictureFormat::Ppm: return "ppm";
+    case PictureFormat::Bmp: break;
+    }
+    return "bmp";
+}
+
+} // namespace
+
+QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::string &Name) const
+{
+    const QImage view = empty() ? QImage()
+                                : QImage(Bits, width(), height(), Stride, QImage::Format_BGR888);
+    if (Format == PictureFormat::Bmp) {
+        const std::vector<uint8_t> bytes = platform::encodeBitmap(view);
+        return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    }
+    return platform::encodePicture(view, QtFormatName(Format), Quality, Name);
+}
+
+void TWin::SavePictureFile(const std::string &FileName, int Quality)
+{
+    SavePictureFile(FileName, PictureFormatForName(FileName), Quality);
+}
+
+void TWin::SavePictureFile(const std::string &FileName, PictureFormat Format, int Quality)
+{
+    if (Format == PictureFormat::Bmp) {
+        SaveBitmapFile(FileName);
+        return;
+    }
+    const QByteArray bytes = EncodePicture(Format, Quality, FileName);
+    platform::writeWholeFile(FileName, bytes.constData(), size_t(bytes.size()));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The surface's side of pictures read by Qt's readers.
+
+#include "imaging/Win.h"
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+// Puts a new surface holding the picture that `read` returns (opaque,
+// Format_BGR888) in `win`'s place, with the extras it reports; after a
+// failed read `win` holds an empty surface and the error goes on.
+void LoadForeignPicture(std::unique_ptr<TWin> &win,
+                        const std::function<QImage(platform::PictureExtras *)> &read);

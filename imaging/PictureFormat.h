@@ -1,0 +1,21 @@
+#pragma once
+// The formats a surface is saved in, chosen by the target's name.
+
+#include <optional>
+#include <string>
+
+enum class PictureFormat { Bmp, Png, Jpeg, Tiff, Webp, Ppm };
+
+// JPEG and WebP quality when none is given.
+constexpr int kDefaultPictureQuality = 95;
+
+// By the name's extension, in any case: .png, .jpg/.jpeg, .tif/.tiff,
+// .webp, .ppm; .bmp, .dib, every other extension and none give Bmp.
+PictureFormat PictureFormatForName(const std::string &fileName);
+
+// By a format's own name as a user types it: "bmp", "png", "jpeg" (or
+// "jpg"), "tiff" (or "tif"), "webp", "ppm"; nothing for any other.
+std::optional<PictureFormat> PictureFormatNamed(const std::string &name);
+
+// The usual extension of files of the format, without the dot.
+const char *PictureFormatExtension(PictureFormat format);

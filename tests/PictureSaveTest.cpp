@@ -1,0 +1,152 @@
+// Opening pictures of other formats in the program, and saving them: the
+// format by the name, and a question before Save drops what the opened file
+// held beyond 24 bits.
+
+#include "AppTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+using PictureSave = AppFixture;
+
+// Answers the next question box with `yes`, noting its text in `asked`.
+void AnswerQuestion(QStringList &asked, bool yes)
+{
+    WhenModal([&asked, yes](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        ASSERT_TRUE(box) << "not a question box";
+        asked << box->text();
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+}
+
+// Answers the save dialog with `typed`.
+void AnswerSaveDialog(const QString &typed)
+{
+    WhenModal([typed](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_TRUE(d);
+        for (QAbstractItemView *view : d->findChildren<QAbstractItemView *>())
+            if (view->selectionModel())
+                view->selectionModel()->clearSelection();
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        static_cast<QDialog *>(d)->accept();
+    });
+}
+
+void ExpectEightBitRgbPng(const QByteArray &bytes)
+{
+    ASSERT_GT(bytes.size(), 26);
+    EXPECT_TRUE(bytes.startsWith("\x89PNG"));
+    EXPECT_EQ(int(uint8_t(bytes[24])), 8);
+    EXPECT_EQ(int(uint8_t(bytes[25])), 2);
+}
+
+TEST_F(PictureSave, SaveAsksBeforeDroppingWhatTheFileHeldAndNoWritesNothing)
+{
+    // Sixteen bits a channel and one pixel half transparent.
+    QImage deep(6, 4, QImage::Format_RGBA64);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            deep.setPixelColor(x, y, QColor::fromRgba64(1000 * x + 3, 9000 * y + 1, 40000, 65535));
+    deep.setPixelColor(0, 0, QColor::fromRgba64(0, 0, 0, 30000));
+    const QString path = Path(QStringLiteral("deep.png"));
+    ASSERT_TRUE(QImageWriter(path, "png").write(deep));
+    const QByteArray original = FileBytes(path);
+
+    Start({path});
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    EXPECT_EQ(form1->ClientWidth(), 6);
+    SetKnobs({20, 0, 0, 0, 0, 0, 0});
+
+    QStringList asked;
+    AnswerQuestion(asked, false);
+    form4->Save1->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(path)) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(QLatin1String("transparency and more than 8 bits a channel")))
+        << asked[0].toStdString();
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_TRUE(errors.empty());
+
+    AnswerQuestion(asked, true);
+    form4->Save1->trigger();
+    ASSERT_EQ(asked.size(), 2);
+    ExpectEightBitRgbPng(FileBytes(path));
+    EXPECT_EQ(PixelsOf(*LoadSurface(path)), PixelsOf(*State.WorkingSurface));
+
+    // The file now holds all there is: the next Save just writes. (A stray
+    // question would be answered No and counted.)
+    form4->ScrollBar1->SetPosition(-40);
+    AnswerQuestion(asked, false);
+    form4->Save1->trigger();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(PixelsOf(*LoadSurface(path)), PixelsOf(*State.WorkingSurface));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PictureSave, SaveAsToAnotherNameLosesNothingAndDoesNotAsk)
+{
+    QImage clear(5, 5, QImage::Format_ARGB32);
+    clear.fill(qRgba(10, 200, 30, 100));
+    const QString path = Path(QStringLiteral("clear.png"));
+    ASSERT_TRUE(QImageWriter(path, "png").write(clear));
+    const QByteArray original = FileBytes(path);
+    Start({path});
+    ASSERT_TRUE(errors.empty());
+
+    AnswerSaveDialog(Path(QStringLiteral("copy.jpg")));
+    form4->SaveAs1->trigger();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(FileBytes(Path(QStringLiteral("copy.jpg"))).startsWith("\xff\xd8\xff"));
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(State.FileName, Path(QStringLiteral("copy.jpg")));
+
+    // Saving under a name without a known extension writes today's BMP.
+    AnswerSaveDialog(Path(QStringLiteral("plain")));
+    form4->SaveAs1->trigger();
+    const QString bmp = Path(QStringLiteral("plain.bmp"));
+    EXPECT_TRUE(FileBytes(bmp).startsWith("BM"));
+    EXPECT_EQ(PixelsOf(*LoadSurface(bmp)), PixelsOf(*State.WorkingSurface));
+}
+
+TEST_F(PictureSave, AnOpaqueEightBitPictureIsSavedWithoutAQuestion)
+{
+    QImage plain(4, 3, QImage::Format_RGB32);
+    plain.fill(qRgb(1, 2, 3));
+    const QString path = Path(QStringLiteral("plain.tif"));
+    ASSERT_TRUE(QImageWriter(path, "tiff").write(plain));
+    Start({path});
+    ASSERT_TRUE(errors.empty());
+    SetKnobs({0, 0, 0, 50, 0, 0, 0});
+    QStringList asked;
+    AnswerQuestion(asked, false);
+    form4->Save1->trigger();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(FileBytes(path).startsWith("II*"));
+    EXPECT_EQ(PixelsOf(*LoadSurface(path)), PixelsOf(*State.WorkingSurface));
+}
+
+TEST_F(PictureSave, ADamagedPictureIsReportedWithItsNameAndReason)
+{
+    const QString path = Path(QStringLiteral("broken.jpg"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11));
+    }
+    Start({path});
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith(path + QStringLiteral(": "))) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains(QLatin1String("Bitmap image is not valid")));
+    EXPECT_FALSE(form4->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,364 @@
+// The renderer with pictures of every format: standard input and output,
+// --format and --quality, batches into a folder, and the stricter reading of
+// its command line.
+
+#include "imaging/Win.h"
+#include "tests/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::vector<uint8_t> out;
+    std::string err;
+};
+
+// Runs the renderer in `dir` with `args`, standard input from `input` (or
+// /dev/null), standard output into a file or onto `output` when given.
+Outcome Render(const TempDir &dir, const std::vector<std::string> &args,
+               const std::string &input = "/dev/null", const std::string &output = "")
+{
+    const std::string outName = output.empty() ? dir.file("stdout.bin") : output;
+    const std::string errName = dir.file("stderr.txt");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+
+    std::vector<std::string> argv = {LUMIVANE_RENDER_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char *> raw;
+    for (std::string &a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+
+    Outcome o;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << LUMIVANE_RENDER_PATH;
+        return o;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (output.empty()) {
+        o.out = ReadFile(outName);
+        fs::remove(outName);
+    }
+    const std::vector<uint8_t> err = ReadFile(errName);
+    o.err.assign(err.begin(), err.end());
+    fs::remove(errName);
+    return o;
+}
+
+bool Contains(const std::string &text, const std::string &part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+bool StartsWith(const std::vector<uint8_t> &bytes, const std::string &signature)
+{
+    return bytes.size() >= signature.size() &&
+           std::equal(signature.begin(), signature.end(), bytes.begin(),
+                      [](char a, uint8_t b) { return uint8_t(a) == b; });
+}
+
+std::unique_ptr<TWin> Load(const std::string &path)
+{
+    std::unique_ptr<TWin> win;
+    TWin::LoadBitmapFile(win, path);
+    return win;
+}
+
+Bgr Smooth(int x, int y) { return {x * 9, y * 11, (x + y) * 4}; }
+
+// A picture saved under `name` (its format by the extension).
+void Save(const TempDir &dir, const std::string &name, int width = 24, int height = 16)
+{
+    MakeSurface(width, height, Smooth)->SavePictureFile(dir.file(name));
+}
+
+TEST(RenderFormats, StandardInputAndOutputCarryTheSameBytesAsFiles)
+{
+    TempDir dir;
+    Save(dir, "in.png");
+    ASSERT_EQ(Render(dir, {"adjust", "--brightness", "9", "in.png", "file.bmp"}).exitCode, 0);
+    const std::vector<uint8_t> viaFiles = ReadFile(dir.file("file.bmp"));
+
+    // Read from standard input, written to standard output: a BMP.
+    Outcome o = Render(dir, {"adjust", "--brightness", "9", "-", "-"}, dir.file("in.png"));
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.out, viaFiles);
+    EXPECT_TRUE(o.err.empty()) << o.err;
+
+    // --format names the stream's format.
+    o = Render(dir, {"adjust", "--brightness", "9", "--format", "png", "in.png", "-"});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    ASSERT_TRUE(StartsWith(o.out, "\x89PNG")) << "not a PNG";
+    WriteFile(dir.file("stream.png"), o.out);
+    const auto fromStream = Load(dir.file("stream.png"));
+    const auto fromFile = Load(dir.file("file.bmp"));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_EQ(GetPixel(*fromStream, x, y), GetPixel(*fromFile, x, y)) << x << "," << y;
+
+    // Damaged input on standard input is named as such.
+    WriteFile(dir.file("bad.jpg"), {0xff, 0xd8, 0xff, 0xe0, 0, 0x10, 'J', 'F'});
+    o = Render(dir, {"adjust", "-", "out.bmp"}, dir.file("bad.jpg"));
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: standard input: ")) << o.err;
+    EXPECT_FALSE(fs::exists(dir.file("out.bmp")));
+}
+
+TEST(RenderFormats, AFullStandardOutputIsAFailure)
+{
+    TempDir dir;
+    Save(dir, "in.bmp");
+    const Outcome o = Render(dir, {"adjust", "in.bmp", "-"}, "/dev/null", "/dev/full");
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(Contains(o.err, "Cannot write standard output: No space left on device")) << o.err;
+}
+
+TEST(RenderFormats, TheOutputsNameOrFormatDecidesWhatIsWritten)
+{
+    TempDir dir;
+    Save(dir, "in.bmp", 64, 48);
+    struct Case {
+        std::vector<std::string> options;
+        const char *out;
+        const char *signature;
+    };
+    const std::vector<Case> cases = {
+        {{}, "a.png", "\x89PNG"},
+        {{}, "a.JPG", "\xff\xd8\xff"},
+        {{}, "a.tif", "II*"},
+        {{}, "a.webp", "RIFF"},
+        {{}, "a.ppm", "P6"},
+        {{}, "a.dib", "BM"},
+        {{}, "a", "BM"},
+        {{"--format", "png"}, "b.jpg", "\x89PNG"},
+        {{"--format", "jpeg"}, "b.png", "\xff\xd8\xff"},
+        {{"--format", "TIFF"}, "b.bmp", "II*"},
+        {{"--format", "bmp"}, "b.webp", "BM"},
+        {{"composite", "--format", "ppm"}, "c.bmp", "P6"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.out);
+        std::vector<std::string> args;
+        if (!c.options.empty() && c.options[0] == "composite") {
+            args = {"composite", "--dest", "in.bmp", "--source", "in.bmp", "--out", c.out};
+            args.insert(args.end(), c.options.begin() + 1, c.options.end());
+        } else {
+            args = {"adjust"};
+            args.insert(args.end(), c.options.begin(), c.options.end());
+            args.insert(args.end(), {"in.bmp", c.out});
+        }
+        const Outcome o = Render(dir, args);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_TRUE(StartsWith(ReadFile(dir.file(c.out)), c.signature));
+    }
+    // An unnamed BMP is the exact file of a .bmp name.
+    ASSERT_EQ(Render(dir, {"adjust", "in.bmp", "ref.bmp"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(dir.file("a")), ReadFile(dir.file("ref.bmp")));
+
+    // Quality: lower writes fewer bytes, for JPEG and WebP alike.
+    for (const char *ext : {"jpg", "webp"}) {
+        SCOPED_TRACE(ext);
+        const std::string low = std::string("low.") + ext, high = std::string("high.") + ext;
+        const std::string dflt = std::string("default.") + ext;
+        ASSERT_EQ(Render(dir, {"adjust", "--quality", "5", "in.bmp", low}).exitCode, 0);
+        ASSERT_EQ(Render(dir, {"adjust", "--quality", "95", "in.bmp", high}).exitCode, 0);
+        ASSERT_EQ(Render(dir, {"adjust", "in.bmp", dflt}).exitCode, 0);
+        EXPECT_LT(fs::file_size(dir.file(low)), fs::file_size(dir.file(high)));
+        EXPECT_EQ(ReadFile(dir.file(dflt)), ReadFile(dir.file(high))) << "95 is the default";
+    }
+}
+
+std::set<std::string> Listing(const std::string &folder)
+{
+    std::set<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+TEST(RenderFormats, ABatchRendersEveryGoodFileAndNamesEachBadOne)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("in"));
+    fs::create_directory(dir.file("out"));
+    fs::create_directory(dir.file("in/folder.png"));
+    Save(dir, "in/one.bmp", 7, 5);
+    Save(dir, "in/two.png", 9, 4);
+    Save(dir, "in/three.tif", 3, 3);
+    WriteFile(dir.file("in/bad.png"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+    WriteFile(dir.file("in/cut.bmp"), {'B', 'M', 0, 0});
+    const std::vector<std::string> knobs = {"--smoothfx", "1", "--red", "20"};
+
+    std::vector<std::string> args = {"adjust"};
+    args.insert(args.end(), knobs.begin(), knobs.end());
+    args.insert(args.end(), {"--out-dir", "out", "in/one.bmp", "in/bad.png", "in/two.png",
+                             "in/folder.png", "in/missing.png", "in/cut.bmp", "in/three.tif"});
+    const Outcome o = Render(dir, args);
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: in/bad.png: Bitmap image is not valid\n")) << o.err;
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: in/folder.png: Is a directory\n")) << o.err;
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: Cannot open file in/missing.png\n")) << o.err;
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: in/cut.bmp: Stream read error\n")) << o.err;
+    EXPECT_FALSE(Contains(o.err, "files/s")) << "no progress line off a terminal";
+    EXPECT_EQ(Listing(dir.file("out")), (std::set<std::string>{"one.bmp", "two.png", "three.tif"}));
+
+    // Each comes out as a run of its own makes it, noise included.
+    for (const char *name : {"one.bmp", "two.png", "three.tif"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> single = {"adjust"};
+        single.insert(single.end(), knobs.begin(), knobs.end());
+        const std::string alone = std::string("alone-") + name;
+        single.insert(single.end(), {std::string("in/") + name, alone});
+        ASSERT_EQ(Render(dir, single).exitCode, 0);
+        EXPECT_EQ(ReadFile(dir.file("out/" + std::string(name))), ReadFile(dir.file(alone)));
+    }
+
+    // All good: 0, and --format renames to its extension.
+    const Outcome good = Render(dir, {"adjust", "--format", "png", "--out-dir", "out", "in/one.bmp",
+                                      "in/three.tif"});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/one.png")), "\x89PNG"));
+    EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/three.png")), "\x89PNG"));
+}
+
+// Standard error on a terminal: the batch shows its progress there.
+TEST(RenderFormats, ABatchShowsItsProgressOnATerminal)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("out"));
+    Save(dir, "a.bmp");
+    Save(dir, "b.png");
+    WriteFile(dir.file("c.png"), {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
+
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, slave, 2);
+    posix_spawn_file_actions_addclose(&actions, master);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+    std::vector<std::string> argv = {LUMIVANE_RENDER_PATH, "adjust", "--out-dir", "out",
+                                     "a.bmp", "b.png", "c.png"};
+    std::vector<char *> raw;
+    for (std::string &a : argv)
+        raw.push_back(a.data());
+    raw.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(slave);
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, size_t(n));
+    close(master);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    EXPECT_TRUE(Contains(shown, "1/3 files, ")) << shown;
+    EXPECT_TRUE(Contains(shown, "3/3 files, ")) << shown;
+    EXPECT_TRUE(Contains(shown, " files/s")) << shown;
+    EXPECT_TRUE(Contains(shown, "s left")) << shown;
+    EXPECT_TRUE(Contains(shown, "lumivane-render: c.png: Bitmap image is not valid")) << shown;
+}
+
+struct UsageCase {
+    const char *name;
+    std::vector<std::string> args;
+    const char *message;
+};
+
+class RenderUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(RenderUsage, IsRefusedBeforeAnythingIsWritten)
+{
+    const UsageCase &c = GetParam();
+    TempDir dir;
+    fs::create_directory(dir.file("in"));
+    fs::create_directory(dir.file("out"));
+    Save(dir, "in/a.bmp");
+    Save(dir, "a.bmp");
+    const std::set<std::string> before = Listing(dir.path()), outBefore = Listing(dir.file("out"));
+    const Outcome o = Render(dir, c.args);
+    EXPECT_EQ(o.exitCode, 2) << o.err;
+    EXPECT_TRUE(Contains(o.err, c.message)) << o.err;
+    EXPECT_TRUE(Contains(o.err, "usage:")) << o.err;
+    EXPECT_EQ(Listing(dir.path()), before);
+    EXPECT_EQ(Listing(dir.file("out")), outBefore);
+    EXPECT_EQ(Listing(dir.file("in")), std::set<std::string>{"a.bmp"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RenderUsage,
+    ::testing::Values(
+        UsageCase{"RepeatedKnob", {"adjust", "--red", "1", "--red", "2", "a.bmp", "b.bmp"},
+                  "--red is given more than once"},
+        UsageCase{"RepeatedFormat", {"adjust", "--format", "png", "--format", "png", "a.bmp", "b.png"},
+                  "--format is given more than once"},
+        UsageCase{"LeadingSpace", {"adjust", "--red", " 5", "a.bmp", "b.bmp"}, "--red"},
+        UsageCase{"TrailingSpace", {"adjust", "--green", "5 ", "a.bmp", "b.bmp"}, "--green"},
+        UsageCase{"RealWithLeadingSpace",
+                  {"composite", "--dest", "a.bmp", "--source", "a.bmp", "--out", "b.bmp", "--angle", " 1"},
+                  "--angle"},
+        UsageCase{"UnknownFormat", {"adjust", "--format", "gif", "a.bmp", "b.gif"}, "--format"},
+        UsageCase{"QualityZero", {"adjust", "--quality", "0", "a.bmp", "b.jpg"}, "--quality"},
+        UsageCase{"QualityAbove100", {"adjust", "--quality", "101", "a.bmp", "b.jpg"}, "--quality"},
+        UsageCase{"QualityStray", {"adjust", "--quality", "9x", "a.bmp", "b.jpg"}, "--quality"},
+        UsageCase{"OptionAfterTheEnd", {"adjust", "a.bmp", "--", "--red", "b.bmp"}, "INPUT.bmp"},
+        UsageCase{"BatchWithoutInputs", {"adjust", "--out-dir", "out"}, "at least one INPUT"},
+        UsageCase{"BatchIntoTheInputsFolder", {"adjust", "--out-dir", "in", "in/a.bmp"},
+                  "is the folder of in/a.bmp"},
+        UsageCase{"BatchIntoTheSameFolderNamedOtherwise", {"adjust", "--out-dir", "./in/", "in/a.bmp"},
+                  "is the folder of in/a.bmp"},
+        UsageCase{"BatchIntoTheWorkingFolder", {"adjust", "--out-dir", ".", "a.bmp"},
+                  "is the folder of a.bmp"},
+        UsageCase{"BatchIntoAMissingFolder", {"adjust", "--out-dir", "nowhere", "a.bmp"},
+                  "No such directory"},
+        UsageCase{"BatchOntoAFile", {"adjust", "--out-dir", "a.bmp", "in/a.bmp"}, "Not a directory"},
+        UsageCase{"BatchOfTwoSameNames", {"adjust", "--out-dir", "out", "a.bmp", "in/a.bmp"},
+                  "both be written to a.bmp"},
+        UsageCase{"BatchFromStandardInput", {"adjust", "--out-dir", "out", "-"}, "standard input"}),
+    [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+TEST(RenderFormats, DoubleDashEndsTheOptions)
+{
+    TempDir dir;
+    Save(dir, "--odd.bmp");
+    const Outcome o = Render(dir, {"adjust", "--blue", "3", "--", "--odd.bmp", "--out.png"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(StartsWith(ReadFile(dir.file("--out.png")), "\x89PNG"));
+}
+
+} // namespace

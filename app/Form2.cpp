@@ -1,5 +1,6 @@
 #include "app/Form2.h"
 
+#include "app/BuildId.h"
 #include "app/ProgramState.h"
 #include "platform/Application.h"
 #include "platform/Memo.h"
@@ -8,13 +9,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-
-#ifndef LUMIVANE_VERSION
-#define LUMIVANE_VERSION "0.0.0"
-#endif
-#ifndef LUMIVANE_BUILD
-#define LUMIVANE_BUILD "local"
-#endif
 
 namespace {
 

@@ -1,12 +1,20 @@
 // Calls Composite with arbitrary arguments on small surfaces and checks that
 // it ends, stays inside both surfaces' pixels (the sanitizers watch the
 // memory; a guard pattern in each row's padding catches writes past a row's
-// last pixel), and leaves the source untouched.
+// last pixel), and leaves the source untouched; and that the fast path
+// draws byte for byte what the faithful loop draws, leaves both surfaces'
+// cursors and the noise sequence where it leaves them.
 //
 // Input layout (little-endian), shorter inputs read as zeros:
 //   0  4 bytes: destination width, height, source width, height (each mod 17)
-//   4  1 byte:  pixel mode; odd: two colours chosen by the bits of the pixel
-//               data, so that colour keys meet many pixels
+//   4  1 byte:  pixel mode; bit 0: two colours chosen by the bits of the
+//               pixel data, so that colour keys meet many pixels. The other
+//               bits tune the fast path so that small surfaces reach its
+//               every branch: bit 1 splits the rows over two threads and
+//               runs the trail effects in four chains, bit 2 streams the
+//               stores, bit 3 takes the portable trail loop, bit 4 lets the
+//               trail chains guess their starts, bits 5 to 7 pick the CPU
+//               target (counted from the best, modulo the targets there are)
 //   5  84 bytes: the 21 arguments in Composite's order, int32 or float bits
 //  89  the destination's pixel data, then the source's
 //
@@ -14,7 +22,12 @@
 // sizes are folded into the range that callers keep to (below 16384), so
 // the 32-bit products of the transformed path cannot wrap.
 
+#include "imaging/FastComposite.h"
+#include "imaging/FastCompositeKernels.h"
+#include "imaging/NoiseGenerator.h"
 #include "imaging/Win.h"
+
+#include <hwy/targets.h>
 
 #include <cmath>
 #include <cstdint>
@@ -111,6 +124,50 @@ std::vector<uint8_t> Bytes(const TWin &win)
     std::abort();
 }
 
+ptrdiff_t CursorOffset(const TWin &win) { return win.RowCursor ? win.RowCursor - win.Bits : -1; }
+
+// A surface with the same pixels (padding included) and cursor.
+void CopyInto(TWin &to, const TWin &from)
+{
+    if (!from.empty())
+        std::memcpy(to.Bits, from.Bits, size_t(from.Stride) * size_t(from.height()));
+    to.RowCursor = from.RowCursor ? to.Bits + CursorOffset(from) : nullptr;
+    to.RowStep = from.RowStep;
+}
+
+// Sets the fast path's tuning from the mode byte; undone when it ends.
+class Tuning {
+public:
+    explicit Tuning(uint8_t mode) : threads_(fastcomposite::Threads())
+    {
+        if (mode & 2) {
+            fastcomposite::SetThreads(2);
+            fastcomposite::SetSplitThreshold(1);
+        }
+        if (mode & 4)
+            fastcomposite::SetStreamThreshold(0);
+        fastcomposite::SetPortableTrails(mode & 8);
+        fastcomposite::SetTrailWarmUp(mode & 16 ? 3 : 0);
+        const std::vector<int64_t> targets = fastcomposite::SupportedTargets();
+        if (!targets.empty()) {
+            hwy::SetSupportedTargetsForTest(targets[size_t(mode >> 5) % targets.size()]);
+            hwy::GetChosenTarget().Update(hwy::SupportedTargets());
+        }
+    }
+    ~Tuning()
+    {
+        fastcomposite::ResetThresholds();
+        fastcomposite::SetThreads(threads_);
+        fastcomposite::SetPortableTrails(false);
+        fastcomposite::SetEnabled(true);
+        hwy::SetSupportedTargetsForTest(0);
+        hwy::GetChosenTarget().Update(hwy::SupportedTargets());
+    }
+
+private:
+    const int threads_;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -118,7 +175,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Input in(data, size);
     const int dw = in.byte() % kSides, dh = in.byte() % kSides;
     const int sw = in.byte() % kSides, sh = in.byte() % kSides;
-    const bool twoColours = in.byte() & 1;
+    const uint8_t mode = in.byte();
+    const bool twoColours = mode & 1;
     const int side = sw > sh ? sw : sh;
 
     const int32_t centerX = Coordinate(in.i32()), centerY = Coordinate(in.i32());
@@ -138,12 +196,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fill(source, in, twoColours);
     const std::vector<uint8_t> sourceBefore = Bytes(source);
 
-    dest.Composite(source, centerX, centerY, angle, scaleX, scaleY, drift, pivotX, pivotY,
-                   alphaMode, brightness, contrast, intensity, red, green, blue, effect, clamp,
-                   cropL, cropT, cropR, cropB);
+    // The faithful loop first, on copies, from the same noise seed. The
+    // destination's cursor starts on its first pixel, as any earlier call
+    // leaves it inside the surface: the transformed path moves it relative
+    // to where it stands, and from no position at all it would end at an
+    // address that differs between the copies.
+    const Tuning tuning(mode);
+    if (!dest.empty())
+        dest.SeekRow(0, 0, 3);
+    TWin faithful(dw, dh), faithfulSource(sw, sh);
+    CopyInto(faithful, dest);
+    CopyInto(faithfulSource, source);
+    const uint32_t seed = NoiseGenerator::Seed;
+    const auto draw = [&](TWin &to, TWin &from) {
+        to.Composite(from, centerX, centerY, angle, scaleX, scaleY, drift, pivotX, pivotY,
+                     alphaMode, brightness, contrast, intensity, red, green, blue, effect, clamp,
+                     cropL, cropT, cropR, cropB);
+    };
+    fastcomposite::SetEnabled(false);
+    draw(faithful, faithfulSource);
+    const uint32_t faithfulSeed = NoiseGenerator::Seed;
+    NoiseGenerator::Seed = seed;
+    fastcomposite::SetEnabled(true);
+    draw(dest, source);
 
     if (Bytes(source) != sourceBefore)
         Fail("the source was changed");
+    if (Bytes(dest) != Bytes(faithful))
+        Fail("the fast path drew other bytes than the faithful loop");
+    if (NoiseGenerator::Seed != faithfulSeed)
+        Fail("the fast path left the noise sequence elsewhere than the faithful loop");
+    if (CursorOffset(dest) != CursorOffset(faithful) || dest.RowStep != faithful.RowStep ||
+        CursorOffset(source) != CursorOffset(faithfulSource) ||
+        source.RowStep != faithfulSource.RowStep)
+        Fail("the fast path left a cursor elsewhere than the faithful loop");
     for (int y = 0; !dest.empty() && y < dest.height(); ++y) {
         const uint8_t *row = dest.Bits + intptr_t(y) * dest.Stride;
         for (int x = 3 * dest.width(); x < dest.Stride; ++x)

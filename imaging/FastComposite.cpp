@@ -453,22 +453,14 @@ void TrailRowsWith(Step step, const CompositeCall &c, const fastcomposite::Adjus
 
 #endif
 
-// Runs the effect chain over the rows and adjusts them through the vector
-// kernel, with the grey averages of the source rows.
-void TrailRows(const CompositeCall &c, const fastcomposite::Adjustment &adj,
-               const uint8_t *src, ptrdiff_t srcStride, uint8_t *dst, ptrdiff_t dstStride,
-               int32_t width, int32_t rows, bool stream)
+// The trail effects one pixel after the other, for CPUs without SSE2;
+// compiled everywhere so that the tests run it on every machine.
+void PortableTrailRows(const CompositeCall &c, const fastcomposite::Adjustment &adj,
+                       const uint8_t *src, ptrdiff_t srcStride, uint8_t *dst,
+                       ptrdiff_t dstStride, int32_t width, int32_t rows, bool stream)
 {
     const bool negativeTrail = c.Effect == 5;
     const uint32_t k = negativeTrail ? 0 : uint32_t(c.Effect + 128);
-#if defined(__SSE2__)
-    if (negativeTrail)
-        TrailRowsWith(NegativeTrailStep{}, c, adj, src, srcStride, dst, dstStride, width, rows,
-                      stream);
-    else
-        TrailRowsWith(SmearStep{_mm_set1_epi16(int16_t(128 - k)), _mm_set1_epi16(int16_t(k))}, c,
-                      adj, src, srcStride, dst, dstStride, width, rows, stream);
-#else
     std::vector<uint8_t> effect(size_t(width) * 3);
     uint32_t prev[3] = {uint32_t(c.firstB), uint32_t(c.firstG), uint32_t(c.firstR)};
     fastcomposite::TrailJob job;
@@ -489,6 +481,29 @@ void TrailRows(const CompositeCall &c, const fastcomposite::Adjustment &adj,
         job.dst = dst + y * dstStride;
         fastcomposite::AdjustTrailRow(job);
     }
+}
+
+std::atomic<bool> g_portableTrails{false};
+
+// Runs the effect chain over the rows and adjusts them through the vector
+// kernel, with the grey averages of the source rows.
+void TrailRows(const CompositeCall &c, const fastcomposite::Adjustment &adj,
+               const uint8_t *src, ptrdiff_t srcStride, uint8_t *dst, ptrdiff_t dstStride,
+               int32_t width, int32_t rows, bool stream)
+{
+#if defined(__SSE2__)
+    const bool negativeTrail = c.Effect == 5;
+    const uint32_t k = negativeTrail ? 0 : uint32_t(c.Effect + 128);
+    if (g_portableTrails)
+        PortableTrailRows(c, adj, src, srcStride, dst, dstStride, width, rows, stream);
+    else if (negativeTrail)
+        TrailRowsWith(NegativeTrailStep{}, c, adj, src, srcStride, dst, dstStride, width, rows,
+                      stream);
+    else
+        TrailRowsWith(SmearStep{_mm_set1_epi16(int16_t(128 - k)), _mm_set1_epi16(int16_t(k))}, c,
+                      adj, src, srcStride, dst, dstStride, width, rows, stream);
+#else
+    PortableTrailRows(c, adj, src, srcStride, dst, dstStride, width, rows, stream);
 #endif
     if (stream)
         hwy::FlushStream();
@@ -506,6 +521,7 @@ void SetStreamThreshold(size_t bytes) { g_streamThreshold = bytes; }
 size_t StreamThreshold() { return g_streamThreshold; }
 void SetSplitThreshold(int64_t pixels) { g_splitPixels = pixels; }
 void SetTrailWarmUp(int32_t pixels) { g_trailWarmUp = pixels; }
+void SetPortableTrails(bool on) { g_portableTrails = on; }
 void ResetThresholds()
 {
     g_streamThreshold = DefaultStreamThreshold();

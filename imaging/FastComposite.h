@@ -75,4 +75,8 @@ void SetSplitThreshold(int64_t pixels);
 void SetTrailWarmUp(int32_t pixels);
 void ResetThresholds();
 
+// On runs the trail effects through the loop that CPUs without SSE2 run,
+// so that it is tested on every machine. Off by default.
+void SetPortableTrails(bool on);
+
 } // namespace fastcomposite

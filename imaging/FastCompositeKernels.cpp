@@ -16,6 +16,13 @@
 #define HWY_COMPILE_ONLY_SCALAR
 #endif
 
+// The portable fallback is compiled even when the baseline already has
+// vector units (-march), so that the tests run on this machine the code
+// that CPUs without them run.
+#ifndef HWY_COMPILE_ALL_ATTAINABLE
+#define HWY_COMPILE_ALL_ATTAINABLE
+#endif
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "imaging/FastCompositeKernels.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep

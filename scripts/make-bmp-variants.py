@@ -30,6 +30,8 @@ import os
 import struct
 import sys
 
+import bmpfile
+
 W, H = 13, 7  # odd, so every depth pads its rows
 
 NOT_VALID = "Bitmap image is not valid"
@@ -51,13 +53,10 @@ def index(x, y, n):
     return (x + 3 * y) % n
 
 
-def file_header(total, offset):
-    return struct.pack("<2sIHHI", b"BM", total, 0, 0, offset)
-
-
 def info_header(size, w, h, bpp, comp=0, image_size=0, used=0, masks=None, cstype=0):
     """A Windows information header of 40, 52, 56, 108 or 124 bytes."""
-    b = struct.pack("<IiiHHIIiiII", size, w, h, 1, bpp, comp, image_size, 2835, 2835, used, 0)
+    b = bmpfile.info_header(w, h, bpp, comp, image_size, bmpfile.PIXELS_PER_METRE_72_DPI,
+                            used, size)
     if size > 40:
         m = list(masks or (0, 0, 0, 0)) + [0] * 4
         b += struct.pack("<IIII", *m[:4])
@@ -74,7 +73,7 @@ def pal_bytes(cols, quad=True):
 
 
 def stride(w, bpp):
-    return ((w * bpp + 31) // 32) * 4
+    return bmpfile.row_stride(w, bpp)
 
 
 def pack_rows(rows_bits, bpp, w):
@@ -101,7 +100,7 @@ def pack_rows(rows_bits, bpp, w):
 
 def bmp(header, table, data, gap=b""):
     offset = 14 + len(header) + len(table) + len(gap)
-    return file_header(offset + len(data), offset) + header + table + gap + data
+    return bmpfile.file_header(offset + len(data), offset) + header + table + gap + data
 
 
 def rgb_rows(w, h, fn):
@@ -114,7 +113,7 @@ def indexed_file(bpp, n_used=0, os2=False, w=W, h=H):
     rows = [[index(x, y, n) for x in range(w)] for y in range(h)]
     data = pack_rows(rows, bpp, w)
     if os2:
-        header = struct.pack("<IHHHH", 12, w, h, 1, bpp)
+        header = bmpfile.core_header(w, h, bpp)
         return bmp(header, pal_bytes(cols, quad=False), data)
     header = info_header(40, w, h, bpp, 0, len(data), n_used)
     return bmp(header, pal_bytes(cols), data)
@@ -127,7 +126,7 @@ def rgb24(w=W, h=H, top_down=False, size=40, gap=b"", os2=False):
     else:
         data = pack_rows(rows, 24, w)
     if os2:
-        header = struct.pack("<IHHHH", 12, w, h, 1, 24)
+        header = bmpfile.core_header(w, h, 24)
     else:
         header = info_header(size, w, -h if top_down else h, 24, 0, len(data),
                              cstype=0x73524742 if size >= 108 else 0)

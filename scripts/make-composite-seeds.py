@@ -6,7 +6,10 @@ in Composite's order, then pixel bytes. The seeds walk both drawing paths:
 the knob panel's call with every effect, opacity levels, colour keys, the
 full-scan flag, crops, and the transformed path's angles, mirrors, scales,
 drift and pivots, plus arguments nobody should pass (NaN, infinities,
-extreme integers, negative crops).
+extreme integers, negative crops). The knob panel's calls also come with
+the fast path tuned (the pixel mode's upper bits) to split small surfaces
+over two threads, run the trail effects in four chains or the portable
+loop, stream the stores, and run on each CPU target.
 
 Usage: make-composite-seeds.py OUTDIR
 """
@@ -26,12 +29,20 @@ ORDER = [("cx", "i"), ("cy", "i"), ("angle", "f"), ("sx", "f"), ("sy", "f"), ("d
          ("clamp", "i"), ("cl", "i"), ("ct", "i"), ("cr", "i"), ("cb", "i")]
 
 
-def seed(dest=(8, 6), source=(8, 6), two_colours=False, **args):
+# The pixel mode's bits that tune the fast path (see fuzz/FuzzComposite.cpp).
+SPLIT, STREAM, PORTABLE_TRAILS, WARM_UP = 2, 4, 8, 16
+
+
+def target(index):
+    return index << 5
+
+
+def seed(dest=(8, 6), source=(8, 6), two_colours=False, tuning=0, **args):
     a = dict(KNOB)
     a["cx"] = source[0] // 2
     a["cy"] = source[1] // 2
     a.update(args)
-    out = bytes((dest[0], dest[1], source[0], source[1], 1 if two_colours else 0))
+    out = bytes((dest[0], dest[1], source[0], source[1], (1 if two_colours else 0) | tuning))
     for name, kind in ORDER:
         v = a[name]
         out += struct.pack("<f", v) if kind == "f" else struct.pack("<i", v)
@@ -44,6 +55,17 @@ def seeds():
     s = {}
     for effect in (-129, -128, -64, -1, 0, 1, 2, 3, 4, 5, 6):
         s["knob-effect-%d" % effect] = seed(effect=effect)
+    big = dict(dest=(16, 16), source=(16, 16))
+    for effect in (-64, 1, 2, 5):
+        s["knob-split-effect-%d" % effect] = seed(effect=effect, tuning=SPLIT | WARM_UP, **big)
+        s["knob-split-cold-effect-%d" % effect] = seed(effect=effect, tuning=SPLIT, **big)
+    for effect in (-128, -1, 5):
+        s["knob-portable-trail-effect-%d" % effect] = seed(
+            effect=effect, tuning=PORTABLE_TRAILS | SPLIT, **big)
+    s["knob-streamed"] = seed(effect=2, tuning=STREAM, **big)
+    for index in range(1, 6):
+        s["knob-target-%d" % index] = seed(effect=2, red=40, contrast=1.25, intensity=-0.5,
+                                           tuning=target(index), dest=(15, 3), source=(15, 3))
     s["knob-adjusted"] = seed(red=40, green=-30, blue=7, bright=10, contrast=1.25, intensity=0.5)
     s["knob-odd-size"] = seed(dest=(5, 3), source=(5, 3))
     s["knob-1x1"] = seed(dest=(1, 1), source=(1, 1))

@@ -28,7 +28,10 @@ import subprocess
 import sys
 import zlib
 
+import bmpfile
+
 APP_ID = "example.orvantis.Lumivane"
+
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 
 
@@ -188,15 +191,13 @@ def to_bytes(rows):
 def bmp24(rows):
     """A 24-bit uncompressed BMP: 14 + 40 bytes of headers, rows bottom-up."""
     h, w = len(rows), len(rows[0])
-    stride = (w * 3 + 3) & ~3
+    stride = bmpfile.row_stride(w)
     data = bytearray()
     for row in reversed(rows):
         for r, g, b in row:
             data += bytes((b, g, r))
         data += bytes(stride - w * 3)
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    return header + info + bytes(data)
+    return bmpfile.bmp24(w, h, bytes(data), bmpfile.PIXELS_PER_METRE_72_DPI)
 
 
 def ico(rows, opaque):
@@ -221,7 +222,7 @@ def ico(rows, opaque):
             if not opaque[y][x]:
                 line[x // 8] |= 0x80 >> (x % 8)
         mask += line
-    info = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+    info = bmpfile.info_header(w, 2 * h, 32, 0, len(xor) + len(mask))
     image = info + bytes(xor) + bytes(mask)
     head = struct.pack("<HHH", 0, 1, 1)
     entry = struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(image), 6 + 16)

@@ -13,8 +13,9 @@ Usage: make-sample-picture.py [OUTPUT]   (default: resources/sample.bmp)
 import math
 import os
 import random
-import struct
 import sys
+
+import bmpfile
 
 # 1498 * 3 = 4494 bytes a row, so each row carries 2 bytes of padding: a
 # reader that forgets the 4-byte row alignment shows a sheared picture.
@@ -476,15 +477,10 @@ def main():
         rows.append(bytes(line))
 
     image = b"".join(reversed(rows))  # BMP rows run bottom to top
-    header_size = 14 + 40
-    file_header = struct.pack("<2sIHHI", b"BM", header_size + len(image), 0, 0,
-                              header_size)
-    # 2835 pixels per metre is 72 dpi.
-    info_header = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0,
-                              len(image), 2835, 2835, 0, 0)
     os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
     with open(out_path, "wb") as f:
-        f.write(file_header + info_header + image)
+        f.write(bmpfile.bmp24(WIDTH, HEIGHT, image,
+                              bmpfile.PIXELS_PER_METRE_72_DPI))
 
 
 if __name__ == "__main__":

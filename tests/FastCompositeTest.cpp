@@ -1,7 +1,8 @@
 // The fast one-to-one Composite against the faithful loop, byte for byte:
 // pixels (padding included), both surfaces' cursors and the noise seed,
 // over thousands of random calls on every CPU target the kernels dispatch
-// to on this machine.
+// to on this machine, the portable one included, and through both the SSE2
+// trail chains and the portable trail loop.
 
 #include "imaging/CompositeCall.h"
 #include "imaging/FastComposite.h"
@@ -142,6 +143,7 @@ struct TuningGuard {
         fastcomposite::ResetThresholds();
         fastcomposite::SetThreads(2);
         fastcomposite::SetEnabled(true);
+        fastcomposite::SetPortableTrails(false);
         hwy::SetSupportedTargetsForTest(0);
     }
 };
@@ -203,6 +205,10 @@ protected:
     {
         const std::vector<int64_t> targets = fastcomposite::SupportedTargets();
         ASSERT_FALSE(targets.empty());
+        // The last is the portable fallback (EMU128, or SCALAR where the
+        // compiler cannot build EMU128), which every CPU runs.
+        ASSERT_TRUE(targets.back() == HWY_EMU128 || targets.back() == HWY_SCALAR)
+            << "the portable kernels are not compiled in: " << hwy::TargetName(targets.back());
         for (int64_t target : targets) {
             hwy::SetSupportedTargetsForTest(target);
             hwy::GetChosenTarget().Update(hwy::SupportedTargets());
@@ -231,6 +237,7 @@ TEST_F(FastCompositeTargets, EveryWidthAndTailMatchesTheFaithfulLoop)
             fastcomposite::SetThreads(width % 3 ? 1 : 2);
             fastcomposite::SetSplitThreshold(1);
             fastcomposite::SetTrailWarmUp(width % 4 == 0 ? 0 : 5);
+            fastcomposite::SetPortableTrails(width % 5 == 0);
             std::vector<KnobCase> calls;
             for (int i = 0; i < 3; ++i) {
                 KnobCase k = RandomKnobs(rng, *source, *dest);
@@ -262,6 +269,7 @@ TEST_F(FastCompositeTargets, RandomCallsMatchTheFaithfulLoop)
             fastcomposite::SetThreads(Uniform(rng, 1, 2));
             fastcomposite::SetSplitThreshold(Uniform(rng, 0, 1) ? 1 : 1 << 16);
             fastcomposite::SetTrailWarmUp(Pick(rng, {0, 0, 1, 3, 50, 2048}));
+            fastcomposite::SetPortableTrails(round % 4 == 3);
             std::vector<KnobCase> calls;
             const int count = Uniform(rng, 1, 4);
             for (int i = 0; i < count; ++i)
@@ -392,6 +400,7 @@ TEST(FastCompositeDispatch, CompositeDrawsTheSameWithAndWithoutTheFastPath)
         fastcomposite::SetThreads(Uniform(rng, 1, 2));
         fastcomposite::SetStreamThreshold(Uniform(rng, 0, 1) ? 0 : SIZE_MAX);
         fastcomposite::SetTrailWarmUp(Uniform(rng, 0, 8));
+        fastcomposite::SetPortableTrails(round % 3 == 0);
 
         auto faithful = CopyOf(*dest);
         auto fast = CopyOf(*dest);

@@ -5,11 +5,14 @@ neighbours, so that any shift or colour change shows in a comparison.
 Usage: make-picture.py OUTPUT WIDTH HEIGHT SEED
 """
 
-import struct
+import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import bmpfile  # noqa: E402
+
 out, w, h, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
-stride = (w * 3 + 3) & ~3
+stride = bmpfile.row_stride(w)
 rows = []
 for y in range(h - 1, -1, -1):  # rows bottom-up
     row = bytearray()
@@ -21,6 +24,4 @@ for y in range(h - 1, -1, -1):  # rows bottom-up
     rows.append(bytes(row))
 data = b"".join(rows)
 with open(out, "wb") as f:
-    f.write(struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54))
-    f.write(struct.pack("<IiiHHIIiiII", 40, w, h, 1, 24, 0, len(data), 0, 0, 0, 0))
-    f.write(data)
+    f.write(bmpfile.bmp24(w, h, data))

@@ -148,9 +148,6 @@ private:
     void PaintUncovered();
     void RestoreKeptPosition();
     void DescribeToWindowManager();
-    // The part of the window that lies on the desktop, in window pixels:
-    // painting anything beyond it would be wasted.
-    QRect VisibleArea() const;
 
     QMenuBar *menuBar_ = nullptr;
     QWidget *client_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QBackingStore>
 #include <QPaintDevice>
+#include <QTest>
 
 namespace {
 
@@ -105,6 +106,9 @@ TEST_F(PictureWindowPaint, APartComingIntoViewShowsTheCurrentPicture)
     const std::array<int, 7> k{0, 0, 0, 40, 0, 0, 3};
     SetKnobs(k);
     const auto expected = WholeRender(path, k, 0);
+    // Once shown, the window holds its place at (0, 0) against the window
+    // manager; the move below is the user's, after that.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1));
     form1->move(-700, -500);
     const QImage shown = Shown(form1);
     ASSERT_GE(shown.width(), 1400);

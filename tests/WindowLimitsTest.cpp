@@ -35,6 +35,7 @@ TEST_F(WindowLimits, APictureBeyondTheLargestWindowStaysWholeForKnobsAndSaving)
 
         // A knob renders every pixel, the ones beyond the window included.
         SetKnobs({30, 0, 0, -20, 200, 0, 0});
+        State.CompleteWorkingPicture();
         const TWin &working = *State.WorkingSurface;
         ASSERT_EQ(working.width(), c.width);
         ASSERT_EQ(working.height(), c.height);

@@ -2,22 +2,15 @@
 // and its exit codes for success, failed loads and saves, and usage errors.
 
 #include "imaging/Win.h"
+#include "tests/RenderRunner.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-extern char **environ;
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -29,47 +22,11 @@ struct Outcome {
     std::string out, err;
 };
 
-std::string Slurp(const std::string &path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs the renderer with `args`, without a shell, capturing both streams.
 Outcome Render(const TempDir &dir, const std::vector<std::string> &args)
 {
-    const std::string outName = dir.file("stdout.txt");
-    const std::string errName = dir.file("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    std::vector<std::string> argv = {LUMIVANE_RENDER_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char *> raw;
-    for (std::string &a : argv)
-        raw.push_back(a.data());
-    raw.push_back(nullptr);
-
-    Outcome outcome;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << LUMIVANE_RENDER_PATH;
-        return outcome;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = Slurp(outName);
-    outcome.err = Slurp(errName);
-    fs::remove(outName);
-    fs::remove(errName);
-    return outcome;
+    const RenderOutcome o = RunRenderer(dir, args);
+    return {o.exitCode, o.outText(), o.err};
 }
 
 bool Contains(const std::string &text, const std::string &part)

@@ -3,6 +3,7 @@
 // its command line.
 
 #include "imaging/Win.h"
+#include "tests/RenderRunner.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 
 #include <fcntl.h>
 #include <pty.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,59 +19,19 @@
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::vector<uint8_t> out;
-    std::string err;
-};
+using Outcome = RenderOutcome;
 
 // Runs the renderer in `dir` with `args`, standard input from `input` (or
 // /dev/null), standard output into a file or onto `output` when given.
 Outcome Render(const TempDir &dir, const std::vector<std::string> &args,
                const std::string &input = "/dev/null", const std::string &output = "")
 {
-    const std::string outName = output.empty() ? dir.file("stdout.bin") : output;
-    const std::string errName = dir.file("stderr.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-
-    std::vector<std::string> argv = {LUMIVANE_RENDER_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char *> raw;
-    for (std::string &a : argv)
-        raw.push_back(a.data());
-    raw.push_back(nullptr);
-
-    Outcome o;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << LUMIVANE_RENDER_PATH;
-        return o;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (output.empty()) {
-        o.out = ReadFile(outName);
-        fs::remove(outName);
-    }
-    const std::vector<uint8_t> err = ReadFile(errName);
-    o.err.assign(err.begin(), err.end());
-    fs::remove(errName);
-    return o;
+    return RunRenderer(dir, args, {input, output, dir.path()});
 }
 
 bool Contains(const std::string &text, const std::string &part)

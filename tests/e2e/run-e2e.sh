@@ -19,6 +19,8 @@ done
 
 # shellcheck source=gui-env.sh
 . "$here/gui-env.sh"
+# shellcheck source=app-driver.sh
+. "$here/app-driver.sh"
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
 # openbox keeps Alt+Space for its own window menu unless told otherwise.
@@ -35,31 +37,11 @@ cd "$WORK" || exit 1
 
 # ---------------------------------------------------------------- helpers
 
-fail() { echo "    FAIL: $*"; return 1; }
-
-start_app() {
-  "$LUMIVANE" "$@" >"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-}
-
-# start_app_as_nobody ARG...: the same, as the unprivileged user; setpriv
+# start_app_as_nobody ARG...: start_app as the unprivileged user; setpriv
 # execs the program, so APP_PID is the program's own.
 start_app_as_nobody() {
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$LUMIVANE" "$@" >"$WORK/app.log" 2>&1 &
   APP_PID=$!
-}
-
-app_running() { [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; }
-
-stop_app() {
-  if app_running; then
-    kill "$APP_PID" 2>/dev/null
-    local i
-    for i in $(seq 30); do app_running || break; sleep 0.1; done
-    kill -9 "$APP_PID" 2>/dev/null
-  fi
-  [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null
-  APP_PID=
 }
 
 # wait_exit [SECONDS]: waits for the program to end; fails unless it ended
@@ -106,12 +88,6 @@ wait_gone() {
     sleep 0.1
   done
   fail "the '$1' window is still shown"
-}
-
-# geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the screen.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                           /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
 expect_geometry() { # WINDOW "X Y W H"
@@ -897,25 +873,7 @@ case_open_png_and_save_as_png() {
 
 # ---------------------------------------------------------------- runner
 
-all_cases=$(declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//')
-selected=${*:-$all_cases}
-failed=()
-for c in $selected; do
-  echo "== $c"
-  if "case_$c"; then
-    echo "   ok"
-  else
-    import -window root "$ARTEFACTS/$c.png" 2>/dev/null
-    cp "$WORK/app.log" "$ARTEFACTS/$c.log" 2>/dev/null
-    failed+=("$c")
-  fi
-  stop_app
-  # Each case starts from the same dialog history.
-  rm -rf "$XDG_CONFIG_HOME/QtProject.conf"
-done
+# Each case starts from the same dialog history.
+after_case() { rm -rf "$XDG_CONFIG_HOME/QtProject.conf"; }
 
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "FAILED: ${failed[*]} (screenshots in $ARTEFACTS)"
-  exit 1
-fi
-echo "all end-to-end cases passed"
+run_cases "end-to-end" "$@"

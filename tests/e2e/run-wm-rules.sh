@@ -20,6 +20,8 @@ done
 
 # shellcheck source=gui-env.sh
 . "$here/gui-env.sh"
+# shellcheck source=app-driver.sh
+. "$here/app-driver.sh"
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
 gui_env_start 800x600x24 || exit 1
@@ -31,26 +33,6 @@ mkdir -p "$WORK"
 cd "$WORK" || exit 1
 
 # ---------------------------------------------------------------- helpers
-
-fail() { echo "    FAIL: $*"; return 1; }
-
-start_app() {
-  "$LUMIVANE" "$@" >"$WORK/app.log" 2>&1 &
-  APP_PID=$!
-}
-
-app_running() { [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; }
-
-stop_app() {
-  if app_running; then
-    kill "$APP_PID" 2>/dev/null
-    local i
-    for i in $(seq 30); do app_running || break; sleep 0.1; done
-    kill -9 "$APP_PID" 2>/dev/null
-  fi
-  [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null
-  APP_PID=
-}
 
 role_of() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p'; }
 
@@ -67,12 +49,6 @@ wait_window() {
   done
   fail "no visible '$1' window" >&2
   return 1
-}
-
-# geometry WINDOW: "X Y WIDTH HEIGHT" of the client area on the screen.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-                           /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
 }
 
 # expect_geometry WINDOW "X Y W H": holds within a few seconds, and still
@@ -249,23 +225,4 @@ case_wayland_session_runs_through_xwayland() {
 
 # ---------------------------------------------------------------- runner
 
-all_cases=$(declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//')
-selected=${*:-$all_cases}
-failed=()
-for c in $selected; do
-  echo "== $c"
-  if "case_$c"; then
-    echo "   ok"
-  else
-    import -window root "$ARTEFACTS/$c.png" 2>/dev/null
-    cp "$WORK/app.log" "$ARTEFACTS/$c.log" 2>/dev/null
-    failed+=("$c")
-  fi
-  stop_app
-done
-
-if [ ${#failed[@]} -gt 0 ]; then
-  echo "FAILED: ${failed[*]} (screenshots in $ARTEFACTS)"
-  exit 1
-fi
-echo "all window manager cases passed"
+run_cases "window manager" "$@"

@@ -125,8 +125,9 @@ TEST_F(PictureWindowPaint, APartComingIntoViewShowsTheCurrentPicture)
 TEST_F(PictureWindowPaint, ThePictureIsAtActualSizeInDevicePixels)
 {
     const qreal ratio = qApp->devicePixelRatio();
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         ASSERT_EQ(qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(), ratio);
+    }
     for (const QSize size : {QSize(300, 200), QSize(301, 199)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2 at %3").arg(size.width()).arg(size.height()).arg(ratio).toStdString());
         const QString path = MakePicture(QStringLiteral("p.bmp"), size.width(), size.height());

@@ -104,7 +104,7 @@ void TForm1::FormShow()
     KeepPositionWhenMapped();
     FormPaint();
     State.Form4->Show();
-    Beeper(1);
+    Beeper(Cue::Click);
 }
 
 void TForm1::FormPaint()
@@ -155,19 +155,19 @@ void TForm1::FormDestroy()
     State.Render.Abandon();
     State.WorkingSurface.reset();
     State.SourceSurface.reset();
-    Beeper(7);
+    Beeper(Cue::AirToEnd);
 }
 
 void TForm1::Help1Click()
 {
     State.Form3->Show();
-    Beeper(5);
+    Beeper(Cue::Exit);
 }
 
 void TForm1::About1Click()
 {
     State.Form2->Show();
-    Beeper(4);
+    Beeper(Cue::Strum);
 }
 
 void TForm1::BeSilent1Click() { State.SoundSwitch = false; }
@@ -175,7 +175,7 @@ void TForm1::BeSilent1Click() { State.SoundSwitch = false; }
 void TForm1::NoSounds1Click()
 {
     State.SoundSwitch = true;
-    Beeper(0);
+    Beeper(Cue::Start);
 }
 
 void TForm1::Beeper(int32_t n)

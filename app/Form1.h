@@ -5,6 +5,7 @@
 // sound cues, and its creation and destruction set up and release the
 // program state.
 
+#include "app/Cue.h"
 #include "imaging/FastComposite.h"
 #include "platform/FileDialogs.h"
 #include "platform/Form.h"
@@ -34,7 +35,9 @@ public:
     void BeSilent1Click();
     void NoSounds1Click();
 
-    // Plays sound cue n (0 to 7) unless the sound switch is off.
+    // Plays the cue unless the sound switch is off.
+    void Beeper(Cue cue) { Beeper(static_cast<int32_t>(cue)); }
+    // The same by number; a number outside 0 to 7 plays nothing.
     void Beeper(int32_t n);
 
     QMenu *PopupMenu1 = nullptr;

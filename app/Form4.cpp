@@ -133,7 +133,7 @@ void TForm4::ScrollBar1Change()
 
 void TForm4::Button1Click()
 {
-    State.Form1->Beeper(3);
+    State.Form1->Beeper(Cue::Pop);
     const auto bars = ScrollBars();
     for (platform::TScrollBar *bar : bars)
         bar->SetPosition(0);
@@ -143,7 +143,7 @@ void TForm4::Button1Click()
 
 void TForm4::Button2Click()
 {
-    State.Form1->Beeper(3);
+    State.Form1->Beeper(Cue::Pop);
     const auto bars = ScrollBars();
     for (size_t i = 0; i < bars.size(); ++i) {
         const int32_t scratch = bars[i]->Position();
@@ -154,7 +154,7 @@ void TForm4::Button2Click()
 
 void TForm4::FormClose() { platform::Application->Terminate(); }
 
-void TForm4::File1Click() { State.Form1->Beeper(1); }
+void TForm4::File1Click() { State.Form1->Beeper(Cue::Click); }
 
 void TForm4::Open1Click()
 {
@@ -213,6 +213,6 @@ void TForm4::About1Click() { State.Form1->About1Click(); }
 
 void TForm4::Minimize1Click()
 {
-    State.Form1->Beeper(5);
+    State.Form1->Beeper(Cue::Exit);
     platform::Application->Minimize();
 }

@@ -2,15 +2,19 @@
 // checks what comes out: a refusal with one of the reader's messages and an
 // empty surface, or a surface of the decoded picture's size holding its
 // pixels, which saves and reads back unchanged and renders through the knob
-// panel's call unchanged.
+// panel's call unchanged. Bytes that are no BMP also go in as a picture of
+// any format, as standard input does: refused with a message, or a surface
+// of exactly the decoded picture and what it could not keep.
 
 #include "imaging/Win.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapReader.h"
 #include "platform/BitmapWriter.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +22,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -73,13 +78,59 @@ bool SameAs(const TWin &win, const QImage &picture)
     return true;
 }
 
+// The name standard input's bytes are read under; the readers' own reasons
+// come after it.
+constexpr const char *kStreamName = "fuzz-input";
+
+// The entry for pictures of every format. BMP content goes to the same
+// reader as above and is checked there.
+void CheckAnyFormat(const QByteArray &bytes)
+{
+    if (bytes.size() < 2 || bytes.startsWith("BM"))
+        return;
+    {
+        // Qt's readers would decode a picture of any size the limits allow.
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QSize announced = QImageReader(&buffer).size();
+        if (announced.isValid() && int64_t(announced.width()) * announced.height() > kMaxFuzzPixels)
+            return;
+    }
+    auto win = std::make_unique<TWin>(3, 2);
+    try {
+        TWin::LoadPictureBytes(win, bytes, kStreamName);
+    } catch (const std::runtime_error &e) {
+        const std::string_view m = e.what();
+        const std::string named = std::string(kStreamName) + ": ";
+        if (!KnownRefusal(m) && m.substr(0, named.size()) != named) {
+            std::fprintf(stderr, "message: %s\n", e.what());
+            Fail("a picture refused without a reader's message");
+        }
+        if (!win || !win->empty())
+            Fail("a refused picture left a surface that is not empty");
+        return;
+    }
+    if (!win)
+        Fail("no surface after a picture's load");
+    platform::PictureExtras extras;
+    const QImage decoded = platform::decodePicture(bytes, kStreamName, &extras);
+    if (decoded.isNull() ? !win->empty() : !SameAs(*win, decoded))
+        Fail("the surface differs from the decoded picture");
+    if (win->Extras.translucent != extras.translucent ||
+        win->Extras.deepChannels != extras.deepChannels || win->Extras.frames != extras.frames ||
+        extras.frames < 1)
+        Fail("the surface holds other extras than the picture's");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    CheckAnyFormat(bytes);
     if (AnnouncedPixels(data, size) > kMaxFuzzPixels)
         return 0;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
     auto win = std::make_unique<TWin>(3, 2);
     try {

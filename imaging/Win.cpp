@@ -1,5 +1,7 @@
 #include "imaging/Win.h"
 
+#include "platform/BitmapRows.h"
+
 TWin::TWin(int32_t width, int32_t height)
 {
     MemoryDC = std::make_unique<platform::MemoryContext>();
@@ -9,7 +11,7 @@ TWin::TWin(int32_t width, int32_t height)
     Header.biPlanes = 1;
     Header.biBitCount = 24;
     Header.biCompression = platform::BI_RGB;
-    Stride = int32_t(((int64_t(width) * Header.biBitCount + 31) / 32) * 4);
+    Stride = int32_t(platform::BitmapRowStride(width, Header.biBitCount));
     BitmapHandle = platform::DibSection::create(Header);
     if (BitmapHandle) {
         Bits = BitmapHandle->bits();

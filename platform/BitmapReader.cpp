@@ -1,5 +1,6 @@
 #include "platform/BitmapReader.h"
 
+#include "platform/BitmapRows.h"
 #include "platform/IoVectors.h"
 
 #include <QBuffer>
@@ -150,7 +151,7 @@ Layout checkHeaders(const QByteArray &bytes, qint64 fileSize)
     if (layout.dataOffset <= 0 || layout.dataOffset > fileSize)
         readError();
     if (layout.compression == 0 || layout.compression == 3 || layout.compression == 6) {
-        const int64_t stride = ((layout.width * layout.bitCount + 31) / 32) * 4;
+        const int64_t stride = BitmapRowStride(layout.width, layout.bitCount);
         if (fileSize - layout.dataOffset < stride * layout.height)
             readError();
     }
@@ -323,7 +324,7 @@ bool readBitmapFileInto(const std::string &fileName,
         return false;
 
     const int width = int(layout.width), height = int(layout.height);
-    const size_t fileStride = size_t(((layout.width * 24 + 31) / 32) * 4);
+    const size_t fileStride = size_t(BitmapRowStride(layout.width));
     const PixelRows rows = allocate(width, height);
     if (!rows.bits || rows.stride < ptrdiff_t(fileStride))
         notEnoughMemory(layout);
@@ -357,7 +358,7 @@ QImage readBitmapFile(const std::string &fileName)
         // Then no more than the picture can use, so that gigabytes after
         // it are never held; run-length data takes at most two bytes a
         // pixel and two a row, and some slack is left for odd encoders.
-        const int64_t stride = ((layout.width * layout.bitCount + 31) / 32) * 4;
+        const int64_t stride = BitmapRowStride(layout.width, layout.bitCount);
         const bool runLength = layout.compression == 1 || layout.compression == 2;
         const int64_t data = runLength ? layout.height * (2 * layout.width + 2) + kHeadBytes
                                        : stride * layout.height;

@@ -1,5 +1,6 @@
 #include "platform/BitmapWriter.h"
 
+#include "platform/BitmapRows.h"
 #include "platform/FileWrite.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ constexpr uint32_t kHeadersSize = 54;
 // describe it.
 std::vector<uint8_t> headers(uint32_t width, uint32_t height)
 {
-    const size_t stride = ((size_t(width) * 24 + 31) / 32) * 4;
+    const size_t stride = size_t(BitmapRowStride(width));
     const size_t imageSize = stride * height;
     if (kHeadersSize + imageSize > UINT32_MAX)
         throw std::runtime_error("The picture is too large for a bitmap file");
@@ -71,7 +72,7 @@ std::vector<uint8_t> encodeBitmap(const QImage &picture)
     const uint32_t width = uint32_t(image.isNull() ? 0 : image.width());
     const uint32_t height = uint32_t(image.isNull() ? 0 : image.height());
     std::vector<uint8_t> bytes = headers(width, height);
-    const size_t stride = ((size_t(width) * 24 + 31) / 32) * 4;
+    const size_t stride = size_t(BitmapRowStride(width));
     bytes.resize(kHeadersSize + stride * height, 0);
     const size_t rowBytes = size_t(width) * 3;
     for (uint32_t y = 0; y < height; ++y) {
@@ -91,7 +92,7 @@ void writeBitmapRows(const std::string &fileName, const uint8_t *bits, ptrdiff_t
     // Bottom-up, each row padded with zeros to a multiple of four bytes.
     static const uint8_t zeros[3] = {0, 0, 0};
     const size_t rowBytes = size_t(width) * 3;
-    const size_t padding = ((size_t(width) * 24 + 31) / 32) * 4 - rowBytes;
+    const size_t padding = size_t(BitmapRowStride(width)) - rowBytes;
     std::vector<iovec> iov;
     iov.reserve(1 + size_t(height) * (padding ? 2 : 1));
     iov.push_back({head.data(), head.size()});

@@ -1,5 +1,7 @@
 #include "platform/DibSection.h"
 
+#include "platform/BitmapRows.h"
+
 #include <cstdlib>
 #include <limits>
 
@@ -18,7 +20,7 @@ std::unique_ptr<DibSection> DibSection::create(const BITMAPINFOHEADER &header)
     const int64_t height = header.biHeight < 0 ? -int64_t(header.biHeight) : header.biHeight;
     if (width <= 0 || height <= 0 || header.biBitCount != 24)
         return nullptr;
-    const int64_t stride = ((width * header.biBitCount + 31) / 32) * 4;
+    const int64_t stride = BitmapRowStride(width, header.biBitCount);
     if (stride > std::numeric_limits<int>::max())
         return nullptr;
     // The system hands out zeroed pages lazily, so a large fresh bitmap

@@ -288,9 +288,22 @@ TEST_F(ShutDown, APaintAfterTheSurfacesAreFreedDrawsNothing)
 {
     // The closing cue may wait with the picture window still alive.
     Start({MakePicture(QStringLiteral("late.bmp"), 8, 8)});
+    // The window painted over a known colour: whatever it draws shows.
+    const QRgb background = qRgb(255, 0, 255);
+    const auto painted = [&] {
+        QImage canvas(form1->size(), QImage::Format_RGB32);
+        canvas.fill(background);
+        form1->render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+        int changed = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                changed += canvas.pixel(x, y) != background;
+        return changed;
+    };
+    EXPECT_GE(painted(), 8 * 8) << "the picture before shut-down";
     form1->FormDestroy();
     form1->FormPaint();
-    EXPECT_FALSE(form1->grab().isNull());
+    EXPECT_EQ(painted(), 0);
 }
 
 TEST_F(ShutDown, AStopRequestMadeByTheFirstShowKeepsTheLoopFromRunning)

@@ -1,6 +1,6 @@
 // Bitmap files: the exact bytes written, the round trip, each way a load
-// fails and what it leaves behind, hostile headers, and failed saves that
-// must leave the old file as it was.
+// fails and what it leaves behind, and hostile headers. Failed saves are in
+// SaveFaultTest.cpp.
 
 #include "imaging/Win.h"
 #include "platform/BitmapReader.h"
@@ -10,12 +10,10 @@
 
 #include <QByteArray>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -239,129 +237,6 @@ TEST(SaveBitmapFileTest, ReplacesAnExistingFileKeepingItsPermissions)
     ExpectPixels(*loaded, 2, 3, [](int x, int y) { return Bgr{9, x, y}; });
     EXPECT_EQ(fs::status(name).permissions() & fs::perms::all, fs::perms(0640));
     EXPECT_EQ(ListFolder(dir.path()), (std::set<std::string>{"keep.bmp"}));
-}
-
-// ---- failed saves -----------------------------------------------------------
-
-// The message may go on with the system's reason.
-void ExpectStartsWith(const std::string &message, const std::string &start)
-{
-    EXPECT_EQ(message.substr(0, start.size()), start) << message;
-}
-
-// The old file and the folder as they were, with no temporary file left.
-void ExpectUntouched(const TempDir &dir, const std::set<std::string> &before,
-                     const std::string &oldFile, const std::vector<uint8_t> &oldBytes)
-{
-    EXPECT_EQ(ListFolder(dir.path()), before);
-    if (!oldFile.empty()) {
-        EXPECT_EQ(ReadFile(oldFile), oldBytes);
-    }
-}
-
-TEST(SaveBitmapFileTest, TargetThatIsAFolderFails)
-{
-    TempDir dir;
-    const std::string folder = dir.file("pictures");
-    fs::create_directory(folder);
-    const auto before = ListFolder(dir.path());
-    auto w = MakeSurface(2, 2, Distinct);
-    try {
-        w->SaveBitmapFile(folder);
-        FAIL() << "saving over a folder reported success";
-    } catch (const std::runtime_error &e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + folder + ": it is a folder");
-    }
-    ExpectUntouched(dir, before, "", {});
-    EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_TRUE(fs::is_empty(folder));
-}
-
-TEST(SaveBitmapFileTest, MissingFolderFails)
-{
-    TempDir dir;
-    const std::string name = dir.file("no-such-folder/out.bmp");
-    auto w = MakeSurface(2, 2, Distinct);
-    try {
-        w->SaveBitmapFile(name);
-        FAIL() << "saving into a missing folder reported success";
-    } catch (const std::runtime_error &e) {
-        ExpectStartsWith(e.what(), "Cannot create file " + name);
-    }
-    EXPECT_TRUE(ListFolder(dir.path()).empty());
-}
-
-TEST(SaveBitmapFileTest, EmptyNameFails)
-{
-    auto w = MakeSurface(2, 2, Distinct);
-    EXPECT_THROW(w->SaveBitmapFile(""), std::runtime_error);
-}
-
-// In a folder that takes no new file, a new name is refused and the old
-// file stays; one's own existing file there is written in place.
-TEST(SaveBitmapFileTest, ReadOnlyFolderTakesNoNewFileButWritesInPlace)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root, which may write into a read-only folder";
-    TempDir dir;
-    const std::string name = dir.file("old.bmp");
-    const std::string fresh = dir.file("new.bmp");
-    MakeSurface(3, 3, Distinct)->SaveBitmapFile(name);
-    const std::vector<uint8_t> oldBytes = ReadFile(name);
-    const auto before = ListFolder(dir.path());
-    fs::permissions(dir.path(), fs::perms(0555));
-
-    auto w = MakeSurface(5, 5, [](int, int) { return Bgr{1, 2, 3}; });
-    try {
-        w->SaveBitmapFile(fresh);
-        ADD_FAILURE() << "saving a new file into a read-only folder reported success";
-    } catch (const std::runtime_error &e) {
-        ExpectStartsWith(e.what(), "Cannot create file " + fresh);
-    }
-    ExpectUntouched(dir, before, name, oldBytes);
-
-    EXPECT_NO_THROW(w->SaveBitmapFile(name));
-    fs::permissions(dir.path(), fs::perms(0700));
-    std::unique_ptr<TWin> back;
-    TWin::LoadBitmapFile(back, name);
-    EXPECT_EQ(back->width(), 5);
-    EXPECT_EQ(ListFolder(dir.path()), before);
-}
-
-// Writes that fail half-way: the file size limit stops the temporary file
-// after a few bytes, as a full disk would.
-TEST(SaveBitmapFileTest, WriteFailingHalfWayKeepsTheOldFile)
-{
-    TempDir dir;
-    const std::string name = dir.file("old.bmp");
-    MakeSurface(3, 3, Distinct)->SaveBitmapFile(name);
-    const std::vector<uint8_t> oldBytes = ReadFile(name);
-    const auto before = ListFolder(dir.path());
-
-    auto big = MakeSurface(200, 200, [](int, int) { return Bgr{1, 2, 3}; });
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
-    std::string message;
-    bool threw = false;
-    try {
-        big->SaveBitmapFile(name);
-    } catch (const std::runtime_error &e) {
-        threw = true;
-        message = e.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_TRUE(threw) << "a failed write was reported as success";
-    const std::string prefix = "Cannot write file " + name + ": ";
-    EXPECT_EQ(message.substr(0, prefix.size()), prefix) << message;
-    EXPECT_GT(message.size(), prefix.size()) << "the system's reason is missing";
-    ExpectUntouched(dir, before, name, oldBytes);
 }
 
 // ---- loading ---------------------------------------------------------------

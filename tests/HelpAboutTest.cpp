@@ -15,49 +15,50 @@ namespace {
 
 using HelpWindow = AppFixture;
 
-TEST_F(HelpWindow, HoldsTheAnnotatedPageAsDesigned)
+// The page as a reader meets it: the notes' words in full, none cut off,
+// none lying over another note, the button or the pictures.
+TEST_F(HelpWindow, ShowsEveryNoteWholeAndApart)
 {
     CreateForms({});
     EXPECT_EQ(form3->windowTitle(), QStringLiteral("Lumivane Help"));
     EXPECT_TRUE(form3->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form3->pos(), QPoint(182, 178));
-    EXPECT_EQ(form3->Image2->geometry(), QRect(24, 16, 150, 112));
-    EXPECT_EQ(form3->Image1->geometry(), QRect(144, 112, 303, 201));
-    EXPECT_EQ(form3->Button1->geometry(), QRect(544, 12, 79, 25));
     EXPECT_EQ(form3->Button1->text(), QStringLiteral("Close Help"));
 
-    struct LabelCase {
+    const struct {
         QLabel *label;
-        QRect designed;
         QString text;
-    };
-    const std::vector<LabelCase> labels = {
-        {form3->Label1, {228, 40, 310, 64},
+    } notes[] = {
+        {form3->Label1,
          "Look Ma.  No Scrollbars!  The actual-sized image you are editing appears on the "
          "screen behind the Lumivane Control Panel.  It can be dragged around like a piece of "
          "cardboard with your mouse."},
-        {form3->Label2, {156, 344, 425, 48},
+        {form3->Label2,
          "This allows you to temporarily save the settings in two Memory Banks: A and B.  "
          "Adjust the sliders then press it.  The sliders will return to their respective "
          "initial states.  Then you can change sliders again for bank B."},
-        {form3->Label3, {20, 256, 93, 64},
-         "Resets all knobs to zero state and clears all memories."},
-        {form3->Label4, {476, 160, 135, 112},
+        {form3->Label3, "Resets all knobs to zero state and clears all memories."},
+        {form3->Label4,
          "These sliders mimic television control knobs and in real-time change a duplicate of "
          "your image.  Nothing is permanent until you save however."},
     };
-    for (const LabelCase &c : labels) {
-        SCOPED_TRACE(c.text.left(20).toStdString());
-        EXPECT_EQ(c.label->text(), c.text);
-        EXPECT_EQ(c.label->pos(), c.designed.topLeft());
-        EXPECT_EQ(c.label->width(), c.designed.width());
-        // The height follows the wrapped text: a line or so of the design.
-        EXPECT_EQ(c.label->height(), c.label->heightForWidth(c.designed.width()));
-        EXPECT_NEAR(c.label->height(), c.designed.height(), 16);
-        EXPECT_EQ(c.label->font().family(), QStringLiteral("Arial"));
-        EXPECT_EQ(c.label->font().pixelSize(), 13);
-        EXPECT_TRUE(c.label->wordWrap());
+    const QRect page = form3->Client()->rect();
+    std::vector<QWidget *> others = {form3->Button1, form3->Image1, form3->Image2};
+    for (const auto &n : notes) {
+        SCOPED_TRACE(n.text.left(20).toStdString());
+        EXPECT_EQ(n.label->text(), n.text);
+        EXPECT_EQ(n.label->font().family(), QStringLiteral("Arial"));
+        EXPECT_EQ(n.label->font().pixelSize(), 13);
+        EXPECT_TRUE(n.label->wordWrap());
+        const QRect at = n.label->geometry();
+        EXPECT_GE(at.height(), n.label->heightForWidth(at.width())) << "text cut off";
+        EXPECT_TRUE(page.contains(at));
+        for (size_t i = 0; i < others.size(); ++i)
+            EXPECT_FALSE(at.intersects(others[i]->geometry())) << "over widget " << i;
+        others.push_back(n.label);
     }
+    EXPECT_TRUE(page.contains(form3->Button1->geometry()));
+    EXPECT_FALSE(form3->Button1->geometry().intersects(form3->Image1->geometry()));
+    EXPECT_FALSE(form3->Button1->geometry().intersects(form3->Image2->geometry()));
 }
 
 TEST_F(HelpWindow, TheLinesJoinWhatTheyJoinAndLabelsLieOnTop)

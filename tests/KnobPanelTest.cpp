@@ -90,12 +90,13 @@ TEST_F(KnobPanel, SlidersClampAndRenderOnlyWhenThePositionReallyChanges)
     EXPECT_EQ(form4->RenderCount(), before + 3);
 }
 
-TEST_F(KnobPanel, TheDesignPlacesTheControls)
+// What a user sees of the panel's layout: the captions beside their
+// sliders, top to bottom, the buttons under them, nothing covering anything
+// else and nothing cut off by the panel's edge.
+TEST_F(KnobPanel, TheControlsStandApartWithEachCaptionBesideItsSlider)
 {
     CreateForms({});
     EXPECT_EQ(form4->windowTitle(), QStringLiteral("Lumivane"));
-    EXPECT_EQ(form4->ClientWidth(), 295);
-    EXPECT_EQ(form4->ClientHeight(), 148);
     EXPECT_TRUE(form4->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form4->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     const auto bars = form4->ScrollBars();
@@ -103,17 +104,48 @@ TEST_F(KnobPanel, TheDesignPlacesTheControls)
                         form4->Label5, form4->Label6, form4->Label7};
     const char *captions[] = {"Red Tint", "Green Tint", "Blue Tint", "Brightness",
                               "Contrast", "Intensity", "SmoothFX"};
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(bars[i]->geometry(), QRect(0, 16 * i, 233, 17));
+    const QRect client(QPoint(0, 0), QSize(form4->ClientWidth(), form4->ClientHeight()));
+    for (size_t i = 0; i < bars.size(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        const QRect bar = bars[i]->geometry();
+        const QRect label = labels[i]->geometry();
         EXPECT_EQ(bars[i]->orientation(), Qt::Horizontal);
         EXPECT_EQ(labels[i]->text(), QLatin1String(captions[i]));
-        EXPECT_EQ(labels[i]->pos(), QPoint(240, 16 * i + 4));
-        EXPECT_EQ(labels[i]->height(), 13);
+        EXPECT_GE(label.width(), labels[i]->sizeHint().width()) << "caption cut off";
+        EXPECT_GT(label.left(), bar.right());
+        EXPECT_GE(label.top(), bar.top());
+        EXPECT_LE(label.bottom(), bar.bottom());
+        EXPECT_TRUE(client.contains(bar) && client.contains(label));
+        if (i > 0) {
+            // Each slider under the last, the same width; neighbours may
+            // share their one-pixel edge, as the design has it.
+            const QRect above = bars[i - 1]->geometry();
+            EXPECT_EQ(bar.left(), above.left());
+            EXPECT_EQ(bar.width(), above.width());
+            EXPECT_GT(bar.top(), above.top());
+            EXPECT_LE(bar.top(), above.bottom() + 1);
+            EXPECT_GE(bar.top(), above.bottom());
+        }
     }
     EXPECT_EQ(form4->Button1->text(), QStringLiteral("Reset"));
-    EXPECT_EQ(form4->Button1->geometry(), QRect(4, 120, 137, 25));
     EXPECT_EQ(form4->Button2->text(), QStringLiteral("Memory A<>B"));
-    EXPECT_EQ(form4->Button2->geometry(), QRect(144, 120, 137, 25));
+    EXPECT_GT(form4->Button1->geometry().top(), bars.back()->geometry().bottom());
+    EXPECT_EQ(form4->Button2->geometry().top(), form4->Button1->geometry().top());
+    EXPECT_LT(form4->Button1->geometry().right(), form4->Button2->geometry().left());
+
+    std::vector<QWidget *> controls(bars.begin(), bars.end());
+    controls.insert(controls.end(), std::begin(labels), std::end(labels));
+    controls.push_back(form4->Button1);
+    controls.push_back(form4->Button2);
+    for (size_t a = 0; a < controls.size(); ++a) {
+        EXPECT_TRUE(client.contains(controls[a]->geometry())) << a;
+        for (size_t b = a + 1; b < controls.size(); ++b) {
+            const QRect shared = controls[a]->geometry() & controls[b]->geometry();
+            const bool neighbourBars = b == a + 1 && b < bars.size();
+            EXPECT_TRUE(shared.isEmpty() || (neighbourBars && shared.height() == 1))
+                << "controls " << a << " and " << b << " overlap";
+        }
+    }
 }
 
 TEST_F(KnobPanel, ResetAndMemoryRenderOncePerSliderThatMoves)

@@ -38,6 +38,30 @@ TEST_F(Cues, BeeperPlaysEachCueByNameAndOnlyCueSevenWaits)
     EXPECT_TRUE(sink.played.empty());
 }
 
+// Each named cue carries the number its sound was given.
+TEST_F(Cues, EachNamedCuePlaysItsOwnSound)
+{
+    CreateForms({});
+    const struct {
+        Cue cue;
+        PlayedCue played;
+    } cases[] = {
+        {Cue::Start, {QStringLiteral("RSTART"), false}},
+        {Cue::Click, {QStringLiteral("RCLICK"), false}},
+        {Cue::Tick, {QStringLiteral("RTICK"), false}},
+        {Cue::Pop, {QStringLiteral("RPOP"), false}},
+        {Cue::Strum, {QStringLiteral("RSTRUM"), false}},
+        {Cue::Exit, {QStringLiteral("REXIT"), false}},
+        {Cue::Air, {QStringLiteral("RAIR"), false}},
+        {Cue::AirToEnd, {QStringLiteral("RAIR"), true}},
+    };
+    for (const auto &c : cases) {
+        sink.played.clear();
+        form1->Beeper(c.cue);
+        EXPECT_EQ(sink.played, std::vector<PlayedCue>{c.played}) << static_cast<int32_t>(c.cue);
+    }
+}
+
 TEST_F(Cues, CommandsPlayTheirCuesFromEitherMenu)
 {
     Start({MakePicture(QStringLiteral("c.bmp"), 4, 4)});

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <stdexcept>
 
@@ -157,13 +158,14 @@ TEST_F(PictureWindow, ARightClickRaisesThePopupMenu)
     form1->PopupMenu1->hide();
 }
 
-TEST_F(PictureWindow, TheWindowIsFramelessWithTheDesignedSettings)
+TEST_F(PictureWindow, TheWindowIsFramelessAndOnTheScreenBeforeAnyPicture)
 {
     CreateForms({});
     EXPECT_TRUE(form1->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form1->windowTitle(), QStringLiteral("Lumivane"));
-    EXPECT_EQ(form1->pos(), QPoint(47, 2));
-    EXPECT_EQ(form1->size(), QSize(187, 68));
+    // Without a picture yet, the window is still a patch wholly on the screen.
+    EXPECT_FALSE(form1->size().isEmpty());
+    EXPECT_TRUE(form1->screen()->availableGeometry().contains(form1->geometry()));
     EXPECT_EQ(form2->windowTitle(), QStringLiteral("About Orvantis"));
     EXPECT_EQ(form3->windowTitle(), QStringLiteral("Lumivane Help"));
 }

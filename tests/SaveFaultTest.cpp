@@ -1,6 +1,8 @@
 // Faults injected while saving: a folder that cannot be written, a full file
-// system (for a replaced file and for one written in place), a directory where the file should go, a name too long, a folder
-// that has vanished, a file the system will not let be replaced, no name.
+// system (for a replaced file and for one written in place), a write cut
+// short by the file size limit, a directory where the file should go, a
+// name too long, a folder that has vanished, a file the system will not
+// let be replaced, no name.
 // In every case the surface's save and the renderer's command line report a
 // clear message (an exception; stderr and exit status 1), the file on disk is
 // exactly as before, no temporary file is left behind, and saving elsewhere
@@ -16,6 +18,7 @@
 
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -125,8 +129,9 @@ protected:
     }
 
     // Saves through the surface and through the command line, and checks
-    // the refusal and that nothing on disk changed.
-    void ExpectRefusedAndNothingLost(const fs::path &target, const fs::path &watched)
+    // the refusal and that nothing on disk changed. Gives the surface's
+    // message.
+    std::string ExpectRefusedAndNothingLost(const fs::path &target, const fs::path &watched)
     {
         SCOPED_TRACE(target.string());
         const std::string before = Contents(target);
@@ -148,7 +153,7 @@ protected:
                                 Quote(good_.string()) + " " + Quote(target.string()) + " 2>" +
                                 Quote(err.string());
         const int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
         const std::string said = Contents(err);
         EXPECT_TRUE(said.rfind("lumivane-render: ", 0) == 0 && Clear(said.substr(17))) << said;
@@ -160,13 +165,14 @@ protected:
         // The same picture saves elsewhere afterwards.
         const fs::path elsewhere = fs::path(scratch_.path().toStdString()) / "elsewhere.bmp";
         auto picture = Picture(40, 30);
-        ASSERT_NO_THROW(picture->SaveBitmapFile(elsewhere.string()));
+        EXPECT_NO_THROW(picture->SaveBitmapFile(elsewhere.string()));
         std::unique_ptr<TWin> back;
-        TWin::LoadBitmapFile(back, elsewhere.string());
-        ASSERT_EQ(back->width(), 40);
-        EXPECT_EQ(std::memcmp(back->Bits, picture->Bits, size_t(picture->Stride) * 30), 0);
+        EXPECT_NO_THROW(TWin::LoadBitmapFile(back, elsewhere.string()));
+        EXPECT_TRUE(back && back->width() == 40 && back->height() == 30 &&
+                    std::memcmp(back->Bits, picture->Bits, size_t(picture->Stride) * 30) == 0);
         fs::remove(elsewhere);
         ++faults_;
+        return message;
     }
 
     static void TearDownTestSuite()
@@ -191,8 +197,14 @@ TEST_F(SaveFaults, FolderWithoutWritePermission)
     Picture(3, 2)->SaveBitmapFile((dir / "old.bmp").string());
     if (geteuid() != 0) {
         ASSERT_TRUE(Step("chmod 0555 " + Quote(dir.string()), "chmod 0755 " + Quote(dir.string())));
-        // One's own writable file there is written in place instead.
+        // One's own writable file there is written in place instead, with
+        // nothing left beside it.
+        const std::set<std::string> listing = Listing(dir);
         EXPECT_NO_THROW(Picture(40, 30)->SaveBitmapFile((dir / "old.bmp").string()));
+        std::unique_ptr<TWin> back;
+        TWin::LoadBitmapFile(back, (dir / "old.bmp").string());
+        EXPECT_EQ(back->width(), 40);
+        EXPECT_EQ(Listing(dir), listing);
     } else if (!Mount("--bind", dir, Quote(dir.string())) ||
                !Step("mount -o remount,bind,ro " + Quote(dir.string()))) {
         GTEST_SKIP() << "root ignores permission bits, and a read-only bind mount of "
@@ -224,12 +236,41 @@ TEST_F(SaveFaults, FullFileSystem)
     EXPECT_EQ(Contents(dir / "linked-too.bmp"), Contents(dir / "linked.bmp"));
 }
 
+// A write cut short, as on a full disk, without root: the file size limit
+// stops the temporary file after a page. The renderer inherits the limit.
+TEST_F(SaveFaults, WriteStoppedByTheFileSizeLimit)
+{
+    const fs::path target = base_ / "old.bmp";
+    Picture(3, 2)->SaveBitmapFile(target.string());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message = ExpectRefusedAndNothingLost(target, base_);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    const std::string prefix = "Cannot write file " + target.string() + ": ";
+    EXPECT_EQ(message.substr(0, prefix.size()), prefix) << message;
+    EXPECT_GT(message.size(), prefix.size()) << "the system's reason is missing";
+}
+
 TEST_F(SaveFaults, TargetReplacedByAFolder)
 {
+    // An empty folder and one with something in it: neither is replaced.
+    const fs::path empty = base_ / "pictures";
+    fs::create_directory(empty);
+    EXPECT_EQ(ExpectRefusedAndNothingLost(empty, base_),
+              "Cannot create file " + empty.string() + ": it is a folder");
+    EXPECT_TRUE(fs::is_directory(empty) && fs::is_empty(empty));
+
     const fs::path target = base_ / "picture.bmp";
     fs::create_directory(target);
     std::ofstream(target / "inside.txt") << "keep me";
-    ExpectRefusedAndNothingLost(target, base_);
+    EXPECT_EQ(ExpectRefusedAndNothingLost(target, base_),
+              "Cannot create file " + target.string() + ": it is a folder");
     EXPECT_EQ(Contents(target / "inside.txt"), "keep me");
 }
 

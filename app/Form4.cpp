@@ -3,7 +3,7 @@
 #include "app/Form1.h"
 #include "app/PictureSave.h"
 #include "app/ProgramState.h"
-#include "imaging/CompositeCall.h"
+#include "imaging/Knobs.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/QuestionBox.h"
@@ -17,20 +17,11 @@
 
 namespace {
 
-struct SliderDesign {
-    const char *caption;
-    int top;
-    int min;
-    int max;
-};
-
-// Neighbours overlap by one pixel: each is 17 high, 16 apart.
-constexpr SliderDesign kSliders[7] = {
-    {"Red Tint", 0, -255, 255},     {"Green Tint", 16, -255, 255},
-    {"Blue Tint", 32, -255, 255},   {"Brightness", 48, -255, 255},
-    {"Contrast", 64, -1024, 1024},  {"Intensity", 80, -2048, 2048},
-    {"SmoothFX", 96, -128, 5},
-};
+// Where each knob's slider stands, in slider order; captions and ranges
+// come from the knob table. Neighbours overlap by one pixel: each is 17
+// high, 16 apart.
+constexpr int kSliderTops[] = {0, 16, 32, 48, 64, 80, 96};
+static_assert(std::size(kSliderTops) == kKnobCount, "a place for every knob's slider");
 
 } // namespace
 
@@ -65,19 +56,21 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
     SetFixedClientSize(295, 148);
 
     QWidget *client = Client();
-    platform::TScrollBar **bars[7] = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4,
-                                      &ScrollBar5, &ScrollBar6, &ScrollBar7};
-    QLabel **labels[7] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    for (int i = 0; i < 7; ++i) {
-        const SliderDesign &d = kSliders[i];
-        auto *bar = new platform::TScrollBar(client, 0, d.top, 233, 17, d.min, d.max);
+    platform::TScrollBar **bars[] = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4,
+                                     &ScrollBar5, &ScrollBar6, &ScrollBar7};
+    QLabel **labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
+    static_assert(std::size(bars) == kKnobCount && std::size(labels) == kKnobCount);
+    for (size_t i = 0; i < kKnobCount; ++i) {
+        const Knob &knob = kKnobs[i];
+        const int top = kSliderTops[i];
+        auto *bar = new platform::TScrollBar(client, 0, top, 233, 17, knob.min, knob.max);
         bar->OnChange = [this] { ScrollBar1Change(); };
-        bar->SetCaption(QString::fromLatin1(d.caption));
+        bar->SetCaption(QString::fromLatin1(knob.caption));
         *bars[i] = bar;
-        auto *label = new QLabel(QString::fromLatin1(d.caption), client);
+        auto *label = new QLabel(QString::fromLatin1(knob.caption), client);
         // Ties the caption to its slider for assistive technology.
         label->setBuddy(bar);
-        label->move(240, d.top + 4);
+        label->move(240, top + 4);
         label->adjustSize();
         label->resize(label->width(), 13);
         *labels[i] = label;
@@ -108,25 +101,28 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
 
 TForm4::~TForm4() { State.Form4 = nullptr; }
 
-std::array<platform::TScrollBar *, 7> TForm4::ScrollBars() const
+std::array<platform::TScrollBar *, kKnobCount> TForm4::ScrollBars() const
 {
     return {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7};
+}
+
+KnobPositions TForm4::Positions() const
+{
+    KnobPositions positions;
+    const auto bars = ScrollBars();
+    for (size_t i = 0; i < kKnobCount; ++i)
+        positions[i] = bars[i]->Position();
+    return positions;
 }
 
 void TForm4::ScrollBar1Change()
 {
     ++renderCount_;
     TWin &source = *State.SourceSurface;
-    const CompositeCall call{source.width() / 2, source.height() / 2, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0,
-                             -256, ScrollBar4->Position(),
-                             float(ScrollBar5->Position()) / 512.0f + 1.0f,
-                             float(ScrollBar6->Position()) / 512.0f, ScrollBar1->Position(),
-                             ScrollBar2->Position(), ScrollBar3->Position(),
-                             ScrollBar7->Position(), 1, 0, 0, 0, 0};
     // What the picture window shows is drawn and repainted first; the rest
     // follows on a worker.
-    State.Render.Composite(*State.WorkingSurface, source, call, State.Form1->OnScreenPart(),
-                           false);
+    State.Render.Composite(*State.WorkingSurface, source, KnobArguments(source, Positions()),
+                           State.Form1->OnScreenPart(), false);
     State.Form1->FormPaint();
     State.Render.StartRest();
 }
@@ -134,11 +130,9 @@ void TForm4::ScrollBar1Change()
 void TForm4::Button1Click()
 {
     State.Form1->Beeper(Cue::Pop);
-    const auto bars = ScrollBars();
-    for (platform::TScrollBar *bar : bars)
+    for (platform::TScrollBar *bar : ScrollBars())
         bar->SetPosition(0);
-    for (size_t i = 0; i < bars.size(); ++i)
-        State.MemoryBank[i] = bars[i]->Position();
+    State.MemoryBank = Positions();
 }
 
 void TForm4::Button2Click()

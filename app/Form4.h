@@ -3,6 +3,7 @@
 // Memory A<>B, and the program's menu bar. Every change of a position
 // renders the working surface anew from the source and repaints the picture.
 
+#include "imaging/Knobs.h"
 #include "platform/Form.h"
 #include "platform/ScrollBar.h"
 
@@ -46,7 +47,9 @@ public:
     QAction *Help1, *About1, *Minimize1;
 
     // The sliders in slider order.
-    std::array<platform::TScrollBar *, 7> ScrollBars() const;
+    std::array<platform::TScrollBar *, kKnobCount> ScrollBars() const;
+    // Their positions.
+    KnobPositions Positions() const;
 
     // How many renders have run; lets tests see that a set position that
     // changes nothing renders nothing.

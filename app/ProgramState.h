@@ -1,6 +1,7 @@
 #pragma once
 // The values every window shares, reached directly by all of them.
 
+#include "imaging/Knobs.h"
 #include "imaging/StagedRender.h"
 #include "imaging/Win.h"
 
@@ -24,7 +25,7 @@ struct TProgramValues {
     std::unique_ptr<TWin> SourceSurface;
     std::unique_ptr<TWin> WorkingSurface;
     // The second set of knob values, in slider order.
-    std::array<int32_t, 7> MemoryBank{};
+    KnobPositions MemoryBank{};
     // Set while the surfaces do not hold the picture of FileName because
     // loading it failed; Save must not write over that file then.
     bool LoadFailed = false;

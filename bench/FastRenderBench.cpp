@@ -11,6 +11,7 @@
 
 #include "imaging/FastComposite.h"
 #include "imaging/FastCompositeKernels.h"
+#include "imaging/Knobs.h"
 #include "imaging/Win.h"
 
 #include <benchmark/benchmark.h>
@@ -38,9 +39,8 @@
 
 namespace {
 
-// Knob positions away from 0, as the knob panel passes them.
-constexpr int32_t kRed = 12, kGreen = -20, kBlue = 31, kBrightness = 17;
-constexpr int32_t kContrastK = 200, kIntensityM = 300;
+// Knob positions away from 0, SmoothFX aside.
+KnobPositions KnobsWith(int32_t smoothFx) { return {12, -20, 31, 17, 200, 300, smoothFx}; }
 
 struct Picture {
     int width, height;
@@ -73,9 +73,7 @@ struct Picture {
     void Render(int32_t effect, int threads)
     {
         fastcomposite::SetThreads(threads);
-        working->Composite(*source, width / 2, height / 2, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256,
-                           kBrightness, float(kContrastK) / 512 + 1, float(kIntensityM) / 512,
-                           kRed, kGreen, kBlue, effect, 1, 0, 0, 0, 0);
+        RenderKnobs(*working, *source, KnobsWith(effect));
         benchmark::ClobberMemory();
     }
 
@@ -99,10 +97,11 @@ struct Picture {
     // c*(Contrast + Intensity) - grey*Intensity + tint term.
     void Transform()
     {
-        const float contrast = float(kContrastK) / 512 + 1, intensity = float(kIntensityM) / 512;
-        const float tint[3] = {float(kBrightness + 2 * kBlue - kRed - kGreen),
-                               float(kBrightness + 2 * kGreen - kRed - kBlue),
-                               float(kBrightness + 2 * kRed - kGreen - kBlue)};
+        const CompositeArgs a = KnobArguments(*source, KnobsWith(0));
+        const float contrast = a.Contrast, intensity = a.Intensity;
+        const float tint[3] = {float(a.Brightness + 2 * a.BlueTint - a.RedTint - a.GreenTint),
+                               float(a.Brightness + 2 * a.GreenTint - a.RedTint - a.BlueTint),
+                               float(a.Brightness + 2 * a.RedTint - a.GreenTint - a.BlueTint)};
         cv::Matx34f m;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j)

@@ -2,6 +2,7 @@
 // memcpy of the same pixel bytes, in the same run, and prints how many
 // memcpys one render costs. Nothing here judges the numbers.
 
+#include "imaging/Knobs.h"
 #include "imaging/Win.h"
 
 #include <benchmark/benchmark.h>
@@ -23,8 +24,7 @@ constexpr int kHeight = 4000;
 
 // Slider positions of a typical adjustment: every colour knob moved, no
 // per-pixel effect (SmoothFX at 0).
-constexpr int kRed = 40, kGreen = -25, kBlue = 15, kBrightness = 10;
-constexpr int kContrast = 128, kIntensity = 256, kSmoothFx = 0;
+constexpr KnobPositions kTypical{40, -25, 15, 10, 128, 256, 0};
 
 struct Pictures {
     std::unique_ptr<TWin> source;
@@ -64,10 +64,7 @@ void KnobRender(benchmark::State &state)
     Pictures &p = Shared();
     TWin &source = *p.source;
     for (auto _ : state) {
-        p.working->Composite(source, source.width() / 2, source.height() / 2, 0.0f, 1.0f, 1.0f,
-                             0.0f, 0, 0, -256, kBrightness, float(kContrast) / 512.0f + 1.0f,
-                             float(kIntensity) / 512.0f, kRed, kGreen, kBlue, kSmoothFx, 1, 0, 0,
-                             0, 0);
+        RenderKnobs(*p.working, source, kTypical);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(p.bytes));

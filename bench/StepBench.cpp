@@ -19,6 +19,7 @@
 #include "app/Form3.h"
 #include "app/Form4.h"
 #include "app/ProgramState.h"
+#include "imaging/Knobs.h"
 #include "imaging/Win.h"
 #include "platform/Application.h"
 
@@ -150,8 +151,7 @@ int main(int argc, char **argv)
     TWin &source = *State.SourceSurface;
     for (int i = 0; i < 11; ++i) {
         const double t0 = Seconds(CLOCK_MONOTONIC);
-        State.WorkingSurface->Composite(source, w / 2, h / 2, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256,
-                                        i % 2 ? 40 : -40, 1.0f, 0.0f, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+        RenderKnobs(*State.WorkingSurface, source, {0, 0, 0, i % 2 ? 40 : -40, 0, 0, 0});
         render.push_back(Seconds(CLOCK_MONOTONIC) - t0);
     }
     const double pixels = double(w) * h;

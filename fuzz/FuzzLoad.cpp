@@ -6,6 +6,7 @@
 // any format, as standard input does: refused with a message, or a surface
 // of exactly the decoded picture and what it could not keep.
 
+#include "imaging/Knobs.h"
 #include "imaging/Win.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapReader.h"
@@ -174,8 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The knob panel's call with every knob at 0 draws the source unchanged
     // (all but an odd last column and row).
     TWin work(win->width(), win->height());
-    work.Composite(*win, win->width() / 2, win->height() / 2, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256,
-                   0, 1.0f, 0.0f, 0, 0, 0, 0, 1, 0, 0, 0, 0);
+    RenderKnobs(work, *win, KnobPositions{});
     const size_t drawn = size_t(win->width() / 2 * 2) * 3;
     for (int y = 0; y < win->height() / 2 * 2; ++y)
         if (std::memcmp(work.Bits + intptr_t(y) * work.Stride,

@@ -168,10 +168,16 @@ void TWin::Composite(TWin &Source, int32_t CenterX, int32_t CenterY, float Angle
                      int32_t Clamp, int32_t CropLeft, int32_t CropTop, int32_t CropRight,
                      int32_t CropBottom)
 {
-    CompositeCall c{CenterX,   CenterY,   Angle,   ScaleX,    ScaleY,   ScaleDrift,
-                    PivotX,    PivotY,    AlphaMode, Brightness, Contrast, Intensity,
-                    RedTint,   GreenTint, BlueTint, Effect,    Clamp,    CropLeft,
-                    CropTop,   CropRight, CropBottom};
+    Composite(Source, CompositeArgs{CenterX,   CenterY,   Angle,    ScaleX,     ScaleY,
+                                    ScaleDrift, PivotX,   PivotY,   AlphaMode,  Brightness,
+                                    Contrast,  Intensity, RedTint,  GreenTint,  BlueTint,
+                                    Effect,    Clamp,     CropLeft, CropTop,    CropRight,
+                                    CropBottom});
+}
+
+void TWin::Composite(TWin &Source, const CompositeArgs &Args)
+{
+    CompositeCall c{Args};
     const CompositePath path = DecodeCompositeCall(Source, c);
     CompositeDecoded(*this, Source, c, path);
 }

@@ -2,22 +2,13 @@
 // What Composite's common steps hand to its two drawing paths: the
 // arguments as given and the values decoded from them for one call.
 
+#include "imaging/CompositeArgs.h"
 #include "imaging/Win.h"
 
 #include <cstdint>
 #include <limits>
 
-struct CompositeCall {
-    // Arguments, in Composite's order.
-    int32_t CenterX, CenterY;
-    float Angle, ScaleX, ScaleY, ScaleDrift;
-    int32_t PivotX, PivotY;
-    int32_t AlphaMode, Brightness;
-    float Contrast, Intensity;
-    int32_t RedTint, GreenTint, BlueTint;
-    int32_t Effect, Clamp;
-    int32_t CropLeft, CropTop, CropRight, CropBottom;
-
+struct CompositeCall : CompositeArgs {
     // Decoded from AlphaMode.
     int32_t level = 128;  // opacity, 1..128
     bool keyed = false;   // pixels of the key colour are skipped

@@ -47,23 +47,6 @@ void TWin::LoadPictureBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes,
     });
 }
 
-namespace {
-
-const char *QtFormatName(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Png: return "png";
-    case PictureFormat::Jpeg: return "jpeg";
-    case PictureFormat::Tiff: return "tiff";
-    case PictureFormat::Webp: return "webp";
-    case PictureFormat::Ppm: return "ppm";
-    case PictureFormat::Bmp: break;
-    }
-    return "bmp";
-}
-
-} // namespace
-
 QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::string &Name) const
 {
     const QImage view = empty() ? QImage()
@@ -72,7 +55,7 @@ QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::str
         const std::vector<uint8_t> bytes = platform::encodeBitmap(view);
         return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     }
-    return platform::encodePicture(view, QtFormatName(Format), Quality, Name);
+    return platform::encodePicture(view, PictureFormatName(Format), Quality, Name);
 }
 
 void TWin::SavePictureFile(const std::string &FileName, int Quality)

@@ -5,6 +5,31 @@
 
 namespace {
 
+struct FormatEntry {
+    PictureFormat format;
+    const char *name;      // as users type it, and as the writer knows it
+    const char *alias;     // another spelling users type, or none
+    const char *extension; // the usual one; the name and alias also select it
+};
+
+// BMP first: it is what every name without a known extension gets.
+constexpr FormatEntry kFormats[] = {
+    {PictureFormat::Bmp, "bmp", nullptr, "bmp"},
+    {PictureFormat::Png, "png", nullptr, "png"},
+    {PictureFormat::Jpeg, "jpeg", "jpg", "jpg"},
+    {PictureFormat::Tiff, "tiff", "tif", "tiff"},
+    {PictureFormat::Webp, "webp", nullptr, "webp"},
+    {PictureFormat::Ppm, "ppm", nullptr, "ppm"},
+};
+
+const FormatEntry &EntryOf(PictureFormat format)
+{
+    for (const FormatEntry &e : kFormats)
+        if (e.format == format)
+            return e;
+    return kFormats[0];
+}
+
 std::string Lower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -17,18 +42,9 @@ std::string Lower(std::string s)
 std::optional<PictureFormat> PictureFormatNamed(const std::string &name)
 {
     const std::string n = Lower(name);
-    if (n == "bmp")
-        return PictureFormat::Bmp;
-    if (n == "png")
-        return PictureFormat::Png;
-    if (n == "jpeg" || n == "jpg")
-        return PictureFormat::Jpeg;
-    if (n == "tiff" || n == "tif")
-        return PictureFormat::Tiff;
-    if (n == "webp")
-        return PictureFormat::Webp;
-    if (n == "ppm")
-        return PictureFormat::Ppm;
+    for (const FormatEntry &e : kFormats)
+        if (n == e.name || (e.alias && n == e.alias))
+            return e.format;
     return std::nullopt;
 }
 
@@ -43,15 +59,28 @@ PictureFormat PictureFormatForName(const std::string &fileName)
     return PictureFormatNamed(base.substr(dot + 1)).value_or(PictureFormat::Bmp);
 }
 
-const char *PictureFormatExtension(PictureFormat format)
+const char *PictureFormatName(PictureFormat format) { return EntryOf(format).name; }
+
+std::vector<std::string> PictureFormatNames()
 {
-    switch (format) {
-    case PictureFormat::Png: return "png";
-    case PictureFormat::Jpeg: return "jpg";
-    case PictureFormat::Tiff: return "tiff";
-    case PictureFormat::Webp: return "webp";
-    case PictureFormat::Ppm: return "ppm";
-    case PictureFormat::Bmp: break;
-    }
-    return "bmp";
+    std::vector<std::string> names;
+    for (const FormatEntry &e : kFormats)
+        names.push_back(e.name);
+    return names;
 }
+
+std::vector<std::string> PictureFormatExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const FormatEntry &e : kFormats) {
+        if (e.format == PictureFormat::Bmp)
+            continue;
+        extensions.push_back(e.extension);
+        for (const char *other : {e.name, e.alias})
+            if (other && std::find(extensions.begin(), extensions.end(), other) == extensions.end())
+                extensions.push_back(other);
+    }
+    return extensions;
+}
+
+const char *PictureFormatExtension(PictureFormat format) { return EntryOf(format).extension; }

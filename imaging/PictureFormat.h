@@ -1,8 +1,11 @@
 #pragma once
-// The formats a surface is saved in, chosen by the target's name.
+// The formats a surface is saved in, chosen by the target's name. A new
+// output format is a value here and a row in the table of
+// PictureFormat.cpp, provided the platform's picture writer knows it.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class PictureFormat { Bmp, Png, Jpeg, Tiff, Webp, Ppm };
 
@@ -16,6 +19,13 @@ PictureFormat PictureFormatForName(const std::string &fileName);
 // By a format's own name as a user types it: "bmp", "png", "jpeg" (or
 // "jpg"), "tiff" (or "tif"), "webp", "ppm"; nothing for any other.
 std::optional<PictureFormat> PictureFormatNamed(const std::string &name);
+
+// The format's own name ("jpeg"), which the picture writer knows it by.
+const char *PictureFormatName(PictureFormat format);
+// Every format's own name, in the table's order.
+std::vector<std::string> PictureFormatNames();
+// Every extension that selects a format other than BMP, without the dot.
+std::vector<std::string> PictureFormatExtensions();
 
 // The usual extension of files of the format, without the dot.
 const char *PictureFormatExtension(PictureFormat format);

@@ -154,10 +154,10 @@ void TStagedRender::StartRest()
         rest_->OpenGate();
 }
 
-void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeCall &args,
+void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &args,
                               const PixelRect &first, bool startRest)
 {
-    CompositeCall c = args;
+    CompositeCall c{args};
     const CompositePath path = DecodeCompositeCall(source, c);
     fastcomposite::PiecewisePlan plan;
     const bool piecewise =

@@ -29,7 +29,7 @@ public:
     // completed otherwise. Calls that cannot be cut into pieces are drawn
     // whole. Without `startRest` the worker waits for StartRest(), so that
     // it does not compete with the repaint of the first part.
-    void Composite(TWin &dest, TWin &source, const CompositeCall &args,
+    void Composite(TWin &dest, TWin &source, const CompositeArgs &args,
                    const fastcomposite::PixelRect &first, bool startRest = true);
     void StartRest();
 

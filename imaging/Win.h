@@ -8,6 +8,7 @@
 // cursor must be positioned before it is read. Fields are public because
 // Composite and the file code work on them directly.
 
+#include "imaging/CompositeArgs.h"
 #include "imaging/PictureFormat.h"
 #include "platform/BitmapInfoHeader.h"
 #include "platform/DibSection.h"
@@ -97,6 +98,8 @@ public:
                    int32_t RedTint, int32_t GreenTint, int32_t BlueTint, int32_t Effect,
                    int32_t Clamp, int32_t CropLeft, int32_t CropTop, int32_t CropRight,
                    int32_t CropBottom);
+    // The same with the arguments by name.
+    void Composite(TWin &Source, const CompositeArgs &Args);
 
     platform::BITMAPINFOHEADER Header;
     std::unique_ptr<platform::DibSection> BitmapHandle;

@@ -34,7 +34,7 @@ TEST_F(StartUp, CreatingTheWindowsSetsUpTheProgramStateAndShowsNothing)
             EXPECT_EQ(w->width(), 32);
             EXPECT_EQ(w->height(), 32);
         }
-        EXPECT_EQ(State.MemoryBank, (std::array<int32_t, 7>{}));
+        EXPECT_EQ(State.MemoryBank, (KnobPositions{}));
         EXPECT_EQ(State.Form1, form1);
         EXPECT_EQ(State.Form2, form2);
         EXPECT_EQ(State.Form3, form3);

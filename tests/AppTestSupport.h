@@ -8,6 +8,7 @@
 #include "app/Form3.h"
 #include "app/Form4.h"
 #include "app/ProgramState.h"
+#include "imaging/Knobs.h"
 #include "imaging/NoiseGenerator.h"
 #include "imaging/Win.h"
 #include "platform/Application.h"
@@ -142,21 +143,14 @@ protected:
         return path;
     }
 
-    void SetKnobs(const std::array<int, 7> &values)
+    void SetKnobs(const KnobPositions &values)
     {
         const auto bars = form4->ScrollBars();
         for (size_t i = 0; i < bars.size(); ++i)
             bars[i]->SetPosition(values[i]);
     }
 
-    std::array<int, 7> Knobs() const
-    {
-        std::array<int, 7> out{};
-        const auto bars = form4->ScrollBars();
-        for (size_t i = 0; i < bars.size(); ++i)
-            out[i] = bars[i]->Position();
-        return out;
-    }
+    KnobPositions Knobs() const { return form4->Positions(); }
 
     std::vector<QString> CueNames() const
     {

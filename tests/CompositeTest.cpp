@@ -20,16 +20,7 @@ using namespace testing_support;
 namespace {
 
 // Every parameter after the source, neutral unless a test says otherwise.
-struct Args {
-    int32_t CenterX = 0, CenterY = 0;
-    float Angle = 0, ScaleX = 1, ScaleY = 1, ScaleDrift = 0;
-    int32_t PivotX = 0, PivotY = 0;
-    int32_t AlphaMode = -256, Brightness = 0;
-    float Contrast = 1, Intensity = 0;
-    int32_t RedTint = 0, GreenTint = 0, BlueTint = 0;
-    int32_t Effect = 0, Clamp = 1;
-    int32_t CropLeft = 0, CropTop = 0, CropRight = 0, CropBottom = 0;
-};
+using Args = CompositeArgs;
 
 // The knob panel's fixed arguments: centred on the source.
 Args Centred(const TWin &source)
@@ -38,14 +29,6 @@ Args Centred(const TWin &source)
     a.CenterX = source.width() / 2;
     a.CenterY = source.height() / 2;
     return a;
-}
-
-void Compose(TWin &dest, TWin &source, const Args &a)
-{
-    dest.Composite(source, a.CenterX, a.CenterY, a.Angle, a.ScaleX, a.ScaleY, a.ScaleDrift,
-                   a.PivotX, a.PivotY, a.AlphaMode, a.Brightness, a.Contrast, a.Intensity,
-                   a.RedTint, a.GreenTint, a.BlueTint, a.Effect, a.Clamp, a.CropLeft, a.CropTop,
-                   a.CropRight, a.CropBottom);
 }
 
 std::function<Bgr(int, int)> Uniform(Bgr p)
@@ -84,7 +67,7 @@ TEST_F(CompositeTest, KnobsAtZeroCopyTheSource)
 {
     auto source = MakeSurface(8, 6, Distinct);
     auto dest = MakeSurface(8, 6, Uniform(kOld));
-    Compose(*dest, *source, Centred(*source));
+    dest->Composite(*source, Centred(*source));
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 8; ++x)
             ASSERT_EQ(GetPixel(*dest, x, y), Distinct(x, y)) << x << "," << y;
@@ -94,7 +77,7 @@ TEST_F(CompositeTest, OddSizesLeaveTheLastColumnAndRow)
 {
     auto source = MakeSurface(5, 3, Distinct);
     auto dest = MakeSurface(5, 3, Uniform(kOld));
-    Compose(*dest, *source, Centred(*source));
+    dest->Composite(*source, Centred(*source));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) {
             const bool drawn = x <= 3 && y <= 1;
@@ -128,7 +111,7 @@ TEST_P(KnobRenderTest, EachPixelIsTheAdjustedSourcePixel)
     a.Contrast = float(k.contrast) / 512.0f + 1.0f;
     a.Intensity = float(k.intensity) / 512.0f;
     a.Effect = k.smoothfx;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
 
     const double contrast = k.contrast / 512.0 + 1.0;
     const double intensity = k.intensity / 512.0;
@@ -182,7 +165,7 @@ TEST_P(AdjustTest, UniformPictureComesOutAsTabled)
     auto dest = MakeSurface(2, 2, Uniform(kOld));
     Args a = Centred(*source);
     c.set(a);
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x)
             EXPECT_EQ(GetPixel(*dest, x, y), c.want) << x << "," << y;
@@ -292,7 +275,7 @@ TEST_P(AlphaModeTest, DecodesLevelAndKey)
     auto dest = MakeSurface(4, 2, Uniform({100, 100, 100}));
     Args a = Centred(*source);
     a.AlphaMode = c.alphaMode;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
 
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) {
@@ -333,7 +316,7 @@ TEST_F(CompositeTest, HalfOpacityWithKeyAndClamp)
     Args a = Centred(*source);
     a.AlphaMode = 64;
     a.Brightness = 100;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) {
             const bool keyed = x == 0 || (x == 3 && y == 1);
@@ -352,13 +335,13 @@ TEST_F(CompositeTest, NothingAtAllWhenScalesAndAlphaModeAreZero)
     a.AlphaMode = 0;
     a.ScaleX = 0.5f;
     a.ScaleY = -0.9f;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(source->PixelCursor, nullptr);
     EXPECT_EQ(dest->RowCursor, nullptr);
 
     // With a scale of 1 the pixel is read before AlphaMode 0 ends the call.
     a.ScaleX = 1.0f;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(source->PixelCursor, source->Bits);
     EXPECT_EQ(dest->RowCursor, nullptr);
     for (int y = 0; y < 4; ++y)
@@ -381,7 +364,7 @@ TEST_P(OneToOnePathTest, DrawsAtScaleOne)
     a.CenterX = 5;
     a.CenterY = 4;
     GetParam().set(a);
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 10; ++x) {
             const bool inside = x >= 2 && x < 8 && y >= 2 && y < 6;
@@ -432,7 +415,7 @@ TEST_F(CompositeTest, GreyNoiseFillsAllThreeChannels)
     auto dest = MakeSurface(4, 2, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = 1;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(Row(*dest, 0), Greys({0, 8, 219, 51}));
     EXPECT_EQ(Row(*dest, 1), Greys({69, 171, 81, 41}));
 }
@@ -443,7 +426,7 @@ TEST_F(CompositeTest, ColourNoiseDrawsBlueGreenRed)
     auto dest = MakeSurface(4, 2, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = 2;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(GetPixel(*dest, 0, 0), (Bgr{0, 8, 219}));
     EXPECT_EQ(GetPixel(*dest, 1, 0), (Bgr{51, 69, 171}));
     EXPECT_EQ(GetPixel(*dest, 2, 0).b, 81);
@@ -456,8 +439,8 @@ TEST_F(CompositeTest, NoiseContinuesFromCallToCall)
     auto dest = MakeSurface(2, 2, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = 1;
-    Compose(*dest, *source, a);
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(Row(*dest, 0), Greys({69, 171}));
     EXPECT_EQ(Row(*dest, 1), Greys({81, 41}));
 }
@@ -470,7 +453,7 @@ TEST_F(CompositeTest, KeyedPixelsDrawNoNoise)
     Args a = Centred(*source);
     a.AlphaMode = 128;
     a.Effect = 1;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(Row(*dest, 0), (std::vector<Bgr>{kOld, kOld, {0, 0, 0}, {8, 8, 8}}));
     EXPECT_EQ(Row(*dest, 1), Greys({219, 51, 69, 171}));
 }
@@ -482,7 +465,7 @@ TEST_F(CompositeTest, NoiseIsAdjustedAfterwards)
     Args a = Centred(*source);
     a.Effect = 1;
     a.Brightness = 10;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(Row(*dest, 0), Greys({10, 18}));
     EXPECT_EQ(Row(*dest, 1), Greys({229, 61}));
 }
@@ -505,7 +488,7 @@ TEST_P(SimpleEffectTest, UniformPictureComesOutAsTabled)
     Args a = Centred(*source);
     a.Effect = c.effect;
     c.set(a);
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < 2; ++y)
         EXPECT_EQ(Row(*dest, y), std::vector<Bgr>(4, c.want)) << "row " << y;
 }
@@ -540,7 +523,7 @@ TEST_F(CompositeTest, NegativeTrailRunsAcrossRows)
     auto dest = MakeSurface(4, 4, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = 5;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(Row(*dest, 0), Greys({127, 141, 148, 151}));
     EXPECT_EQ(Row(*dest, 1), Greys({153, 154, 154, 154}));
     EXPECT_EQ(Row(*dest, 2), Greys({154, 154, 154, 154}));
@@ -561,7 +544,7 @@ TEST_F(CompositeTest, SmearMixesWithThePreviousPixel)
     a.Effect = -64;
     a.CropLeft = 1;
     a.CropBottom = 1;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     std::vector<Bgr> want = Greys({0, 25, 62, 131, 165, 86});
     want[0] = kOld;
     EXPECT_EQ(Row(*dest, 0), want);
@@ -577,7 +560,7 @@ TEST_F(CompositeTest, SmearWeighsPerChannel)
     auto dest = MakeSurface(2, 2, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = -1;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(GetPixel(*dest, 0, 0), (Bgr{0, 128, 255}));
     EXPECT_EQ(GetPixel(*dest, 1, 0), (Bgr{253, 128, 1}));
 }
@@ -588,7 +571,7 @@ TEST_F(CompositeTest, FullSmearPaintsTheTopLeftColour)
     auto dest = MakeSurface(6, 4, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = -128;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(Row(*dest, y), std::vector<Bgr>(6, Distinct(0, 0)));
 }
@@ -604,7 +587,7 @@ TEST_F(CompositeTest, SmearContinuesAcrossKeyedPixels)
     Args a = Centred(*source);
     a.AlphaMode = 128;
     a.Effect = -64;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(Row(*dest, 0), (std::vector<Bgr>{kOld, {55, 55, 55}, kOld, {127, 127, 127}}));
     EXPECT_EQ(Row(*dest, 1), std::vector<Bgr>(4, kOld));
 }
@@ -616,9 +599,9 @@ TEST_F(CompositeTest, PreviousPixelStartsAfreshEachCall)
     auto second = MakeSurface(4, 2, Uniform(kOld));
     Args a = Centred(*source);
     a.Effect = 5;
-    Compose(*first, *source, a);
-    Compose(*second, *source, a);
-    Compose(*second, *source, a);
+    first->Composite(*source, a);
+    second->Composite(*source, a);
+    second->Composite(*source, a);
     for (int y = 0; y < 2; ++y)
         EXPECT_EQ(Row(*second, y), Row(*first, y));
 }
@@ -650,7 +633,7 @@ TEST_P(PlacementTest, DrawsTheClippedCroppedRectangle)
     a.CropTop = c.cropT;
     a.CropRight = c.cropR;
     a.CropBottom = c.cropB;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < c.destH; ++y)
         for (int x = 0; x < c.destW; ++x) {
             const bool drawn = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
@@ -695,7 +678,7 @@ TEST_F(CompositeTest, CursorsStayAfterTheLastPixel)
     Args a;
     a.CenterX = 5;
     a.CenterY = 4; // draws destination columns 2..7, rows 2..5
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     EXPECT_EQ(dest->RowStep, 3);
     EXPECT_EQ(dest->RowCursor, PixelAt(*dest, 8, 5));
     EXPECT_EQ(source->RowCursor, PixelAt(*source, 6, 3));
@@ -710,7 +693,7 @@ TEST_F(CompositeTest, SourceIsOnlyRead)
     Args a = Centred(*source);
     a.Effect = 3;
     a.Brightness = 40;
-    Compose(*dest, *source, a);
+    dest->Composite(*source, a);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             ASSERT_EQ(GetPixel(*source, x, y), Distinct(x, y));
@@ -724,13 +707,13 @@ TEST_F(CompositeTest, EmptySurfacesDrawNothing)
         Args a;
         a.CenterX = 2;
         a.CenterY = 2;
-        Compose(*dest, empty, a);
+        dest->Composite(empty, a);
         for (int y = 0; y < 4; ++y)
             EXPECT_EQ(Row(*dest, y), std::vector<Bgr>(4, kOld));
     }
     auto source = MakeSurface(4, 4, Distinct);
     TWin emptyDest(0, 0);
-    Compose(emptyDest, *source, Centred(*source));
+    emptyDest.Composite(*source, Centred(*source));
     EXPECT_EQ(emptyDest.Bits, nullptr);
 }
 

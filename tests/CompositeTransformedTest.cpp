@@ -84,23 +84,13 @@ Grid Drawn(const TWin &d)
 }
 
 // Composite's arguments with neutral colour settings; level 128, no key.
-struct Args {
-    int32_t CenterX = 5, CenterY = 5;
-    float Angle = 0, ScaleX = 1, ScaleY = 1, ScaleDrift = 0;
-    int32_t PivotX = 0, PivotY = 0;
-    int32_t AlphaMode = -128, Brightness = 0;
-    float Contrast = 1, Intensity = 0;
-    int32_t RedTint = 0, GreenTint = 0, BlueTint = 0, Effect = 0, Clamp = 1;
-    int32_t CropLeft = 0, CropTop = 0, CropRight = 0, CropBottom = 0;
+struct Args : CompositeArgs {
+    Args()
+    {
+        CenterX = 5, CenterY = 5;
+        AlphaMode = -128;
+    }
 };
-
-void Compose(TWin &dest, TWin &source, const Args &a)
-{
-    dest.Composite(source, a.CenterX, a.CenterY, a.Angle, a.ScaleX, a.ScaleY, a.ScaleDrift,
-                   a.PivotX, a.PivotY, a.AlphaMode, a.Brightness, a.Contrast, a.Intensity,
-                   a.RedTint, a.GreenTint, a.BlueTint, a.Effect, a.Clamp, a.CropLeft, a.CropTop,
-                   a.CropRight, a.CropBottom);
-}
 
 const std::string E = ".. .. .. .. .. .. .. .. .. .."; // an untouched row of ten
 
@@ -130,7 +120,7 @@ TEST_P(Geometry, DrawsEachPixelFromItsSourcePixel)
     a.ScaleY = k.scaleY;
     a.PivotX = k.pivotX;
     a.PivotY = k.pivotY;
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     EXPECT_EQ(Picture(dest), k.expected);
     EXPECT_EQ(dest.RowStep, k.rowStep);
 }
@@ -223,7 +213,7 @@ TEST(CompositeTransformed, LeavesTheRowCursorAfterTheLastDrawnPixel)
     TWin dest(10, 10);
     Args a;
     a.PivotX = 1;
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     // Last drawn: row 6, column 6; the cursor moved on by one pixel.
     EXPECT_EQ(dest.RowCursor, dest.Bits + 6 * dest.Stride + 3 * 7);
     EXPECT_EQ(source->PixelCursor, source->Bits + 3 * source->Stride + 3 * 3);
@@ -239,7 +229,7 @@ TEST(CompositeTransformed, ClipsTheBoxToTheDestination)
 
     TWin topLeft(10, 10);
     a.CenterX = a.CenterY = 1;
-    Compose(topLeft, *source, a);
+    topLeft.Composite(*source, a);
     EXPECT_EQ(Picture(topLeft), (Grid{"22 32 .. .. .. .. .. .. .. ..",
                                       "22 32 .. .. .. .. .. .. .. ..",
                                       "23 33 .. .. .. .. .. .. .. ..",
@@ -247,7 +237,7 @@ TEST(CompositeTransformed, ClipsTheBoxToTheDestination)
 
     TWin bottomRight(10, 10);
     a.CenterX = a.CenterY = 9;
-    Compose(bottomRight, *source, a);
+    bottomRight.Composite(*source, a);
     EXPECT_EQ(Picture(bottomRight), (Grid{E, E, E, E, E, E, E,
                                           ".. .. .. .. .. .. 11 21 21 ..",
                                           ".. .. .. .. .. .. 12 22 22 ..",
@@ -263,7 +253,7 @@ TEST(CompositeTransformed, CropsNarrowTheBox)
     a.Angle = 90;
     a.CropLeft = 2;  // box from column 3
     a.CropBottom = 4; // box down to row 4
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     EXPECT_EQ(Picture(dest), (Grid{E, E,
                                    ".. .. .. 32 32 33 .. .. .. ..",
                                    ".. .. .. 22 22 23 .. .. .. ..",
@@ -297,7 +287,7 @@ TEST_P(FullScan, WalksTheDestinationLessTheCrops)
     a.CropTop = k.cropTop;
     a.CropRight = k.cropRight;
     a.CropBottom = k.cropBottom;
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     EXPECT_EQ(Drawn(dest), k.drawn);
 }
 
@@ -333,7 +323,7 @@ TEST(CompositeTransformed, DriftChangesTheScaleRowByRow)
     a.Angle = 360;
     a.ScaleDrift = 6250;
     a.AlphaMode = -256; // walk every row, so that row y is the (y + 1)-th
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     EXPECT_EQ(Picture(dest), (Grid{E, E, E,
                                    ".. .. 00 10 10 20 30 .. .. ..", // 1.25
                                    ".. .. 01 11 11 21 21 .. .. ..", // 1.375
@@ -354,7 +344,7 @@ TEST(CompositeTransformed, SkipsKeyColouredSamples)
     Args a;
     a.PivotX = 1;
     a.AlphaMode = 128;
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     EXPECT_EQ(Picture(dest), (Grid{E, E, E,
                                    ".. .. .. .. .. 21 31 .. .. ..",
                                    ".. .. .. 12 12 22 32 .. .. ..",
@@ -391,7 +381,7 @@ TEST_P(SampleReuse, SpansRowsEvenAfterTheDrift)
     a.ScaleDrift = 6250;
     a.PivotX = -1;
     a.AlphaMode = k.alphaMode;
-    Compose(dest, *source, a);
+    dest.Composite(*source, a);
     EXPECT_EQ(Picture(dest), k.expected);
 }
 
@@ -440,7 +430,7 @@ TEST_P(Colour, AdjustsAndMixesEachDrawnPixel)
     a.Brightness = k.brightness;
     a.Contrast = k.contrast;
     a.Clamp = k.clamp;
-    Compose(dest, source, a);
+    dest.Composite(source, a);
     const uint8_t *drawn = dest.Bits + 3 * dest.Stride + 3 * 3;
     EXPECT_EQ(drawn[0], k.blue);
     const uint8_t *outside = dest.Bits + 7 * dest.Stride + 3 * 7;

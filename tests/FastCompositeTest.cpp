@@ -7,6 +7,7 @@
 #include "imaging/CompositeCall.h"
 #include "imaging/FastComposite.h"
 #include "imaging/FastCompositeKernels.h"
+#include "imaging/Knobs.h"
 #include "imaging/NoiseGenerator.h"
 #include "imaging/Win.h"
 
@@ -20,6 +21,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -57,50 +59,49 @@ std::unique_ptr<TWin> CopyOf(const TWin &w)
 
 ptrdiff_t CursorOffset(const TWin &w) { return w.RowCursor ? w.RowCursor - w.Bits : -1; }
 
-// What Composite hands its one-to-one path for the knob panel's kind of
-// call (AlphaMode -256 or -128, clamping on, no key).
+// A call of the knob panel's kind (AlphaMode -256 or -128, clamping on, no
+// key), placed anywhere and cropped. Positions may lie beyond the knobs'
+// ranges.
 struct KnobCase {
-    int32_t centerX, centerY;
-    int32_t alphaMode = -256;
-    int32_t brightness = 0, contrastK = 0, intensityM = 0;
-    int32_t red = 0, green = 0, blue = 0;
-    int32_t effect = 0, clamp = 1;
+    KnobPositions knobs{};
+    int32_t centerX = 0, centerY = 0;
+    int32_t alphaMode = -256, clamp = 1;
     int32_t crop[4] = {0, 0, 0, 0};
 
-    CompositeCall Call(const TWin &source) const
+    // What Composite's common steps hand its one-to-one path.
+    CompositeCall Call(TWin &source) const
     {
-        CompositeCall c{centerX,    centerY,     0.0f,   1.0f,   1.0f,
-                        0.0f,       0,           0,      alphaMode, brightness,
-                        float(contrastK) / 512 + 1, float(intensityM) / 512,
-                        red,        green,       blue,   effect, clamp,
-                        crop[0],    crop[1],     crop[2], crop[3]};
-        c.level = 128;
-        c.fullScan = alphaMode == -256;
-        c.firstB = source.Bits[0];
-        c.firstG = source.Bits[1];
-        c.firstR = source.Bits[2];
+        CompositeCall c{KnobArguments(source, knobs)};
+        c.CenterX = centerX, c.CenterY = centerY;
+        c.AlphaMode = alphaMode, c.Clamp = clamp;
+        c.CropLeft = crop[0], c.CropTop = crop[1], c.CropRight = crop[2], c.CropBottom = crop[3];
+        EXPECT_EQ(DecodeCompositeCall(source, c), CompositePath::OneToOne);
         return c;
     }
 
     std::string Describe() const
     {
         std::ostringstream s;
-        s << "center " << centerX << "," << centerY << " alpha " << alphaMode << " brightness "
-          << brightness << " K " << contrastK << " M " << intensityM << " tint " << red << ","
-          << green << "," << blue << " effect " << effect << " clamp " << clamp << " crop "
-          << crop[0] << "," << crop[1] << "," << crop[2] << "," << crop[3];
+        s << "center " << centerX << "," << centerY << " alpha " << alphaMode << " clamp "
+          << clamp << " crop " << crop[0] << "," << crop[1] << "," << crop[2] << "," << crop[3];
+        for (size_t i = 0; i < kKnobCount; ++i)
+            s << " " << kKnobs[i].option << " " << knobs[i];
         return s.str();
     }
 };
 
-int32_t KnobValue(Rng &rng, int32_t limit)
+// Slider order, as in the knob table.
+enum KnobIndex : size_t { kRed, kGreen, kBlue, kBrightness, kContrast, kIntensity, kSmoothFx };
+static_assert(std::string_view(kKnobs[kSmoothFx].option) == "smoothfx");
+
+int32_t KnobValue(Rng &rng, const Knob &knob)
 {
     switch (Uniform(rng, 0, 5)) {
-    case 0: return -limit;
-    case 1: return limit;
+    case 0: return knob.min;
+    case 1: return knob.max;
     case 2: return 0;
     case 3: return Uniform(rng, -8, 8);
-    default: return Uniform(rng, -limit, limit);
+    default: return Uniform(rng, knob.min, knob.max);
     }
 }
 
@@ -126,13 +127,9 @@ KnobCase RandomKnobs(Rng &rng, const TWin &source, const TWin &dest)
             c = Uniform(rng, 0, 5) == 0 ? Uniform(rng, 0, 200) : Uniform(rng, 0, 3);
     k.alphaMode = Pick(rng, {-256, -128});
     k.clamp = Pick(rng, {1, 1, 2, 1000});
-    k.brightness = KnobValue(rng, 255);
-    k.red = KnobValue(rng, 255);
-    k.green = KnobValue(rng, 255);
-    k.blue = KnobValue(rng, 255);
-    k.contrastK = KnobValue(rng, 1024);
-    k.intensityM = KnobValue(rng, 2048);
-    k.effect = RandomEffect(rng);
+    for (size_t i = 0; i < kKnobCount; ++i)
+        k.knobs[i] = KnobValue(rng, kKnobs[i]);
+    k.knobs[kSmoothFx] = RandomEffect(rng);
     return k;
 }
 
@@ -290,17 +287,15 @@ TEST_F(FastCompositeTargets, KnobExtremesMatchTheFaithfulLoop)
         auto source = RandomSurface(67, 5, rng);
         auto dest = RandomSurface(67, 5, rng);
         for (int32_t effect : {0, 1, 2, 3, 4, 5, -1, -64, -127, -128, 6, -129}) {
-            for (int32_t k : {-1024, 0, 1024})
-                for (int32_t m : {-2048, 0, 2048})
+            for (int32_t k : {kKnobs[kContrast].min, 0, kKnobs[kContrast].max})
+                for (int32_t m : {kKnobs[kIntensity].min, 0, kKnobs[kIntensity].max})
                     // Brightness beyond the knob's range too: tint terms the
                     // vector kernels must saturate.
                     for (int32_t b : {-300000, -4100, -255, 0, 255, 4100, 300000})
                         for (int32_t tint : {-255, 255}) {
                             KnobCase knobs;
                             knobs.centerX = 33, knobs.centerY = 2;
-                            knobs.brightness = b, knobs.contrastK = k, knobs.intensityM = m;
-                            knobs.red = tint, knobs.green = -tint, knobs.blue = tint;
-                            knobs.effect = effect;
+                            knobs.knobs = {tint, -tint, tint, b, k, m, effect};
                             if (!CompareKnobCalls(*source, *dest, {knobs}, 12345u, target))
                                 return;
                         }
@@ -320,12 +315,41 @@ TEST_F(FastCompositeTargets, LargePictureWithDefaultTuningMatches)
     for (int32_t effect : {2, 1, 0, 3, 4, 5, -37}) {
         KnobCase k;
         k.centerX = 1250, k.centerY = 1101;
-        k.brightness = 17, k.contrastK = -300, k.intensityM = 1900;
-        k.red = -40, k.green = 3, k.blue = 90;
-        k.effect = effect;
+        k.knobs = {-40, 3, 90, 17, -300, 1900, effect};
         calls.push_back(k);
     }
     CompareKnobCalls(*source, *dest, calls, 0u, "large");
+}
+
+// The knob panel's renders all take the fast path: every position of every
+// knob with the others at 0, and every corner of the knobs' ranges. A knob
+// whose range outgrows the fast path's bounds fails here, not by being slow.
+TEST(FastCompositeCoverage, EveryPositionOfEveryKnobTakesTheFastPath)
+{
+    TuningGuard guard;
+    Rng rng(8);
+    auto source = RandomSurface(9, 4, rng);
+    auto dest = RandomSurface(9, 4, rng);
+    const auto centred = [&](const KnobPositions &knobs) {
+        KnobCase k;
+        k.knobs = knobs;
+        k.centerX = source->width() / 2, k.centerY = source->height() / 2;
+        return k;
+    };
+    std::vector<KnobCase> calls;
+    for (size_t i = 0; i < kKnobCount; ++i)
+        for (int32_t p = kKnobs[i].min; p <= kKnobs[i].max; ++p) {
+            KnobPositions knobs{};
+            knobs[i] = p;
+            calls.push_back(centred(knobs));
+        }
+    for (unsigned corner = 0; corner < 1u << kKnobCount; ++corner) {
+        KnobPositions knobs;
+        for (size_t i = 0; i < kKnobCount; ++i)
+            knobs[i] = corner >> i & 1 ? kKnobs[i].max : kKnobs[i].min;
+        calls.push_back(centred(knobs));
+    }
+    CompareKnobCalls(*source, *dest, calls, 0u, "knob positions");
 }
 
 // Calls outside the exact integer form go to the faithful loop untouched.
@@ -347,9 +371,15 @@ TEST(FastCompositeCoverage, CallsWithoutAnExactIntegerFormAreDeclined)
         {"colour key", [](CompositeCall &c) { c.keyed = true; }},
         {"contrast not a multiple of 1/512", [](CompositeCall &c) { c.Contrast = 1.3f; }},
         {"intensity not a multiple of 1/512", [](CompositeCall &c) { c.Intensity = 0.001f; }},
-        {"contrast above 3", [](CompositeCall &c) { c.Contrast = 3.001953125f; }},
-        {"contrast below -1", [](CompositeCall &c) { c.Contrast = -1.001953125f; }},
-        {"intensity above 4", [](CompositeCall &c) { c.Intensity = 4.001953125f; }},
+        // One step of 1/512 beyond what any knob position gives.
+        {"contrast above the knobs'",
+         [](CompositeCall &c) { c.Contrast = float(kKnobArgumentRanges.contrast512.max + 1) / 512; }},
+        {"contrast below the knobs'",
+         [](CompositeCall &c) { c.Contrast = float(kKnobArgumentRanges.contrast512.min - 1) / 512; }},
+        {"intensity above the knobs'",
+         [](CompositeCall &c) { c.Intensity = float(kKnobArgumentRanges.intensity512.max + 1) / 512; }},
+        {"intensity below the knobs'",
+         [](CompositeCall &c) { c.Intensity = float(kKnobArgumentRanges.intensity512.min - 1) / 512; }},
         {"intensity not a number", [](CompositeCall &c) { c.Intensity = std::nanf(""); }},
         {"tint term beyond 2^20", [](CompositeCall &c) { c.Brightness = (1 << 20) + 1; }},
         {"wrapping tint terms", [](CompositeCall &c) { c.RedTint = INT32_MAX; }},
@@ -379,24 +409,25 @@ TEST(FastCompositeDispatch, CompositeDrawsTheSameWithAndWithoutTheFastPath)
         auto source = RandomSurface(w, h, rng);
         auto dest = RandomSurface(Uniform(rng, 0, 1) ? w : Uniform(rng, 1, 90),
                                   Uniform(rng, 0, 1) ? h : Uniform(rng, 1, 12), rng);
-        const int32_t cx = Uniform(rng, 0, 2) ? w / 2 : Uniform(rng, -w, dest->width() + w);
-        const int32_t cy = Uniform(rng, 0, 2) ? h / 2 : Uniform(rng, -h, dest->height() + h);
-        const int32_t alpha = Pick(rng, {-256, -256, -128, -200, -129, -64, -1, 0, 1, 64, 128,
-                                         129, 256, -257, 257});
-        const float contrast = Uniform(rng, 0, 3) ? float(KnobValue(rng, 1024)) / 512 + 1
-                                                  : float(Uniform(rng, -4000, 4000)) / 1000;
-        const float intensity = Uniform(rng, 0, 3) ? float(KnobValue(rng, 2048)) / 512
-                                                   : float(Uniform(rng, -5000, 5000)) / 1000;
-        const float angle = Pick(rng, {0.0f, 0.0f, 0.0f, 0.5f, -0.9f});
-        const float scaleX = Pick(rng, {1.0f, 1.0f, 1.0f, 1.9f, 0.3f});
-        const int32_t clamp = Pick(rng, {1, 1, 1, 0, 2});
-        const int32_t brightness = KnobValue(rng, 255), red = KnobValue(rng, 255),
-                      green = KnobValue(rng, 255), blue = KnobValue(rng, 255);
-        const int32_t effect = RandomEffect(rng);
-        int32_t crop[4] = {0, 0, 0, 0};
+        KnobPositions knobs;
+        for (size_t i = 0; i < kKnobCount; ++i)
+            knobs[i] = KnobValue(rng, kKnobs[i]);
+        knobs[kSmoothFx] = RandomEffect(rng);
+        CompositeArgs args = KnobArguments(*source, knobs);
+        args.CenterX = Uniform(rng, 0, 2) ? w / 2 : Uniform(rng, -w, dest->width() + w);
+        args.CenterY = Uniform(rng, 0, 2) ? h / 2 : Uniform(rng, -h, dest->height() + h);
+        args.AlphaMode = Pick(rng, {-256, -256, -128, -200, -129, -64, -1, 0, 1, 64, 128, 129,
+                                    256, -257, 257});
+        if (Uniform(rng, 0, 3) == 0)
+            args.Contrast = float(Uniform(rng, -4000, 4000)) / 1000;
+        if (Uniform(rng, 0, 3) == 0)
+            args.Intensity = float(Uniform(rng, -5000, 5000)) / 1000;
+        args.Angle = Pick(rng, {0.0f, 0.0f, 0.0f, 0.5f, -0.9f});
+        args.ScaleX = Pick(rng, {1.0f, 1.0f, 1.0f, 1.9f, 0.3f});
+        args.Clamp = Pick(rng, {1, 1, 1, 0, 2});
         if (Uniform(rng, 0, 4) == 0)
-            for (int &c : crop)
-                c = Uniform(rng, 0, 6);
+            for (int32_t *edge : {&args.CropLeft, &args.CropTop, &args.CropRight, &args.CropBottom})
+                *edge = Uniform(rng, 0, 6);
         fastcomposite::SetThreads(Uniform(rng, 1, 2));
         fastcomposite::SetStreamThreshold(Uniform(rng, 0, 1) ? 0 : SIZE_MAX);
         fastcomposite::SetTrailWarmUp(Uniform(rng, 0, 8));
@@ -408,9 +439,7 @@ TEST(FastCompositeDispatch, CompositeDrawsTheSameWithAndWithoutTheFastPath)
         const auto draw = [&](TWin &target, bool fastOn) {
             fastcomposite::SetEnabled(fastOn);
             NoiseGenerator::Seed = seed;
-            target.Composite(*source, cx, cy, angle, scaleX, 1.0f, 0.0f, 0, 0, alpha, brightness,
-                             contrast, intensity, red, green, blue, effect, clamp, crop[0],
-                             crop[1], crop[2], crop[3]);
+            target.Composite(*source, args);
             return NoiseGenerator::Seed;
         };
         const uint32_t faithfulSeed = draw(*faithful, false);
@@ -434,8 +463,7 @@ TEST(FastCompositeDispatch, KnobsAtZeroCopyTheSource)
     auto source = RandomSurface(101, 51, rng);
     auto dest = RandomSurface(101, 51, rng);
     auto before = CopyOf(*dest);
-    dest->Composite(*source, 50, 25, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f, 0, 0, 0,
-                    0, 1, 0, 0, 0, 0);
+    RenderKnobs(*dest, *source, KnobPositions{});
     for (int y = 0; y < 51; ++y)
         for (int x = 0; x < 101; ++x)
             for (int ch = 0; ch < 3; ++ch) {

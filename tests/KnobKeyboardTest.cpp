@@ -18,13 +18,11 @@ namespace {
 using KnobKeyboard = AppFixture;
 
 // The working surface a change must leave for these knob values.
-std::vector<uint8_t> RenderOf(const QString &path, const std::array<int, 7> &k)
+std::vector<uint8_t> RenderOf(const QString &path, const KnobPositions &k)
 {
     auto source = LoadSurface(path);
     auto dest = LoadSurface(path);
-    dest->Composite(*source, source->width() / 2, source->height() / 2, 0.0f, 1.0f, 1.0f, 0.0f,
-                    0, 0, -256, k[3], float(k[4]) / 512.0f + 1.0f, float(k[5]) / 512.0f, k[0],
-                    k[1], k[2], k[6], 1, 0, 0, 0, 0);
+    RenderKnobs(*dest, *source, k);
     return PixelsOf(*dest);
 }
 
@@ -57,8 +55,8 @@ TEST_F(KnobKeyboard, FocusStartsOnRedTintAndTabFollowsTheDesignOrder)
     sink.played.clear();
     const int before = form4->RenderCount();
     QTest::keyClick(form4->ScrollBar1, Qt::Key_Space);
-    EXPECT_EQ(Knobs(), (std::array<int, 7>{}));
-    EXPECT_EQ(State.MemoryBank, (std::array<int32_t, 7>{9, 9, 9, 9, 9, 9, 9}));
+    EXPECT_EQ(Knobs(), (KnobPositions{}));
+    EXPECT_EQ(State.MemoryBank, (KnobPositions{9, 9, 9, 9, 9, 9, 9}));
     EXPECT_EQ(form4->RenderCount(), before);
     EXPECT_TRUE(sink.played.empty());
 

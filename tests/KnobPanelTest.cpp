@@ -2,6 +2,8 @@
 // and Memory A<>B with their render counts.
 
 #include "AppTestSupport.h"
+#include "app/PictureSave.h"
+#include "tests/RenderRunner.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,16 +12,24 @@ namespace {
 
 using KnobPanel = AppFixture;
 
-// Composite as a change must call it, with the knob values already turned
-// into Composite's arguments by hand.
-std::vector<uint8_t> ExpectedRender(const QString &path, int32_t cx, int32_t cy, int32_t red,
-                                    int32_t green, int32_t blue, int32_t brightness,
-                                    float contrast, float intensity, int32_t effect)
+// Composite as a change must call it, with the knob values turned into
+// Composite's arguments by hand rather than through the knob table.
+std::vector<uint8_t> ExpectedRender(const QString &path, int32_t cx, int32_t cy,
+                                    const KnobPositions &k, float contrast, float intensity)
 {
     auto source = LoadSurface(path);
     auto dest = LoadSurface(path);
-    dest->Composite(*source, cx, cy, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, brightness, contrast,
-                    intensity, red, green, blue, effect, 1, 0, 0, 0, 0);
+    CompositeArgs args;
+    args.CenterX = cx;
+    args.CenterY = cy;
+    args.RedTint = k[0];
+    args.GreenTint = k[1];
+    args.BlueTint = k[2];
+    args.Brightness = k[3];
+    args.Contrast = contrast;
+    args.Intensity = intensity;
+    args.Effect = k[6];
+    dest->Composite(*source, args);
     return PixelsOf(*dest);
 }
 
@@ -28,7 +38,7 @@ TEST_F(KnobPanel, AChangeRendersWithAllSevenValuesAndTheSourceCentre)
     // 5 x 3: the centre is (2, 1); any other centre shifts the picture.
     const QString path = MakePicture(QStringLiteral("k.bmp"), 5, 3);
     struct Case {
-        std::array<int, 7> knobs;
+        KnobPositions knobs;
         float contrast;
         float intensity;
     };
@@ -50,9 +60,47 @@ TEST_F(KnobPanel, AChangeRendersWithAllSevenValuesAndTheSourceCentre)
         // Move one slider away and back: the final render must use all seven.
         form4->ScrollBar1->SetPosition(c.knobs[0] == 0 ? 1 : 0);
         form4->ScrollBar1->SetPosition(c.knobs[0]);
-        const auto k = c.knobs;
         EXPECT_EQ(PixelsOf(*State.WorkingSurface),
-                  ExpectedRender(path, 2, 1, k[0], k[1], k[2], k[3], c.contrast, c.intensity, k[6]));
+                  ExpectedRender(path, 2, 1, c.knobs, c.contrast, c.intensity));
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+// The renderer's adjust saves the file the panel saves for the same
+// positions: both read the knobs from one table.
+TEST_F(KnobPanel, TheRendererSavesWhatThePanelSaves)
+{
+    // An odd size: the last column and row stay as the file has them.
+    const QString picture = MakePicture(QStringLiteral("same.bmp"), 37, 21);
+    const KnobPositions cases[] = {
+        {0, 0, 0, 0, 0, 0, 0},          {10, -20, 30, 5, 300, -700, 0},
+        {-255, 255, -7, -255, -1024, 2048, 2}, {40, 0, 0, 9, 0, 0, -77},
+        {0, 3, 0, 9, 1024, -2048, 5},   {1, 2, 3, 4, 5, 6, 1},
+    };
+    Start({picture});
+    const testing_support::TempDir out;
+    for (const KnobPositions &k : cases) {
+        SCOPED_TRACE(::testing::PrintToString(k));
+        KnobPositions before = k;
+        before[0] = k[0] == 0 ? 1 : 0;
+        SetKnobs(before);
+        // The renderer starts the noise sequence afresh.
+        NoiseGenerator::Seed = 0;
+        form4->ScrollBar1->SetPosition(k[0]);
+        const QString panelFile = Path(QStringLiteral("panel.bmp"));
+        ASSERT_TRUE(SaveWorkingPicture(panelFile, State.FileName));
+
+        std::vector<std::string> args{"adjust"};
+        for (size_t i = 0; i < kKnobCount; ++i) {
+            args.push_back(std::string("--") + kKnobs[i].option);
+            args.push_back(std::to_string(k[i]));
+        }
+        args.push_back(picture.toStdString());
+        args.push_back(out.file("render.bmp"));
+        const testing_support::RenderOutcome o = testing_support::RunRenderer(out, args);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(testing_support::ReadFile(panelFile.toStdString()),
+                  testing_support::ReadFile(out.file("render.bmp")));
     }
     EXPECT_TRUE(errors.empty());
 }
@@ -150,18 +198,16 @@ TEST_F(KnobPanel, TheControlsStandApartWithEachCaptionBesideItsSlider)
 
 TEST_F(KnobPanel, ResetAndMemoryRenderOncePerSliderThatMoves)
 {
-    using KnobSet = std::array<int, 7>;
-    using Bank = std::array<int32_t, 7>;
     Start({MakePicture(QStringLiteral("m.bmp"), 6, 5)});
 
     struct Step {
         const char *what;
         std::function<void()> act;
-        KnobSet knobsAfter;
-        Bank bankAfter;
+        KnobPositions knobsAfter;
+        KnobPositions bankAfter;
         int renders;
     };
-    const KnobSet start = {3, 0, -4, 0, 100, 0, -2};
+    const KnobPositions start = {3, 0, -4, 0, 100, 0, -2};
     const std::vector<Step> steps = {
         // The first Memory A<>B of a run zeroes the sliders and keeps them.
         {"memory", [&] { form4->Button2Click(); }, {}, {3, 0, -4, 0, 100, 0, -2}, 4},
@@ -213,8 +259,8 @@ TEST_F(KnobPanel, MemoryRendersEachStepWithTheSlidersSwappedSoFar)
         };
     form4->Button2Click();
     ASSERT_EQ(renders.size(), 2u);
-    EXPECT_EQ(renders[0], ExpectedRender(path, 2, 2, -5, 30, 0, 0, 1.0f, 0.0f, 0));
-    EXPECT_EQ(renders[1], ExpectedRender(path, 2, 2, -5, -6, 0, 0, 1.0f, 0.0f, 0));
+    EXPECT_EQ(renders[0], ExpectedRender(path, 2, 2, {-5, 30, 0, 0, 0, 0, 0}, 1.0f, 0.0f));
+    EXPECT_EQ(renders[1], ExpectedRender(path, 2, 2, {-5, -6, 0, 0, 0, 0, 0}, 1.0f, 0.0f));
 }
 
 } // namespace

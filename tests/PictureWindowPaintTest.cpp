@@ -14,23 +14,21 @@
 namespace {
 
 struct KnobSet {
-    std::array<int, 7> values;
+    KnobPositions values;
     const char *name;
 };
 
 
 // The working surface as a whole knob step renders it from the file, with
 // the noise generator where the program's stands before the step.
-std::unique_ptr<TWin> WholeRender(const QString &path, const std::array<int, 7> &k, uint32_t seed,
+std::unique_ptr<TWin> WholeRender(const QString &path, const KnobPositions &k, uint32_t seed,
                                   uint32_t *seedAfter = nullptr)
 {
     auto source = LoadSurface(path);
     auto working = LoadSurface(path);
     const uint32_t saved = NoiseGenerator::Seed;
     NoiseGenerator::Seed = seed;
-    working->Composite(*source, source->width() / 2, source->height() / 2, 0.0f, 1.0f, 1.0f, 0.0f,
-                       0, 0, -256, k[3], float(k[4]) / 512.0f + 1.0f, float(k[5]) / 512.0f, k[0],
-                       k[1], k[2], k[6], 1, 0, 0, 0, 0);
+    RenderKnobs(*working, *source, k);
     if (seedAfter)
         *seedAfter = NoiseGenerator::Seed;
     NoiseGenerator::Seed = saved;
@@ -103,7 +101,7 @@ TEST_F(PictureWindowPaint, APartComingIntoViewShowsTheCurrentPicture)
 {
     const QString path = MakePicture(QStringLiteral("large.bmp"), 1400, 1000);
     Start({path});
-    const std::array<int, 7> k{0, 0, 0, 40, 0, 0, 3};
+    const KnobPositions k{0, 0, 0, 40, 0, 0, 3};
     SetKnobs(k);
     const auto expected = WholeRender(path, k, 0);
     // Once shown, the window holds its place at (0, 0) against the window
@@ -142,7 +140,7 @@ TEST_F(PictureWindowPaint, ThePictureIsAtActualSizeInDevicePixels)
         QImage shown = Shown(form1);
         EXPECT_EQ(0, Differing(shown, *LoadSurface(path), QRect(QPoint(0, 0), size)));
 
-        const std::array<int, 7> k{5, 0, 0, 0, 0, 700, 0};
+        const KnobPositions k{5, 0, 0, 0, 0, 700, 0};
         SetKnobs(k);
         shown = Shown(form1);
         EXPECT_EQ(0, Differing(shown, *WholeRender(path, k, 0), QRect(QPoint(0, 0), size)));

@@ -3,6 +3,7 @@
 // loop run call after call: the same pixels, cursors and noise seed.
 
 #include "imaging/CompositeCall.h"
+#include "imaging/Knobs.h"
 #include "imaging/FastComposite.h"
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/NoiseGenerator.h"
@@ -46,21 +47,19 @@ ptrdiff_t CursorOffset(const TWin &w) { return w.RowCursor ? w.RowCursor - w.Bit
 // then somewhere else, so that the drawing area is not the whole surface.
 CompositeCall RandomKnobCall(Rng &rng, const TWin &source, const TWin &dest)
 {
-    int32_t cx = source.width() / 2, cy = source.height() / 2;
-    if (Uniform(rng, 0, 4) == 0) {
-        cx = Uniform(rng, -source.width() / 2, dest.width() + source.width() / 2);
-        cy = Uniform(rng, -source.height() / 2, dest.height() + source.height() / 2);
-    }
-    const auto knob = [&](int limit) {
-        return Uniform(rng, 0, 3) == 0 ? 0 : Uniform(rng, -limit, limit);
-    };
+    KnobPositions knobs;
+    for (size_t i = 0; i < kKnobCount; ++i)
+        knobs[i] = Uniform(rng, 0, 3) == 0 ? 0 : Uniform(rng, kKnobs[i].min, kKnobs[i].max);
     // Every effect: none, the noises, invert, black, the trails, and values
     // no effect answers to.
     static const int32_t effects[] = {0, 1, 2, 3, 4, 5, -1, -64, -128, 6, -129, 1000};
-    const int32_t effect = effects[Uniform(rng, 0, int(std::size(effects)) - 1)];
-    return CompositeCall{cx, cy, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, knob(255),
-                         float(knob(1024)) / 512.0f + 1.0f, float(knob(2048)) / 512.0f,
-                         knob(255), knob(255), knob(255), effect, 1, 0, 0, 0, 0};
+    knobs[kKnobCount - 1] = effects[Uniform(rng, 0, int(std::size(effects)) - 1)];
+    CompositeCall call{KnobArguments(source, knobs)};
+    if (Uniform(rng, 0, 4) == 0) {
+        call.CenterX = Uniform(rng, -source.width() / 2, dest.width() + source.width() / 2);
+        call.CenterY = Uniform(rng, -source.height() / 2, dest.height() + source.height() / 2);
+    }
+    return call;
 }
 
 // A part of the surface the user might see: often all of it, often a band
@@ -206,11 +205,10 @@ TEST(StagedRender, LargePictureCompletesToTheWholeRender)
     auto staged = CopyOf(*fast);
     TStagedRender render;
     for (int32_t effect : {0, 2, 3, -20}) {
-        const CompositeCall call{999, 600, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 10, 1.5f, -0.25f,
-                                 3, -4, 5, effect, 1, 0, 0, 0, 0};
+        const KnobPositions knobs{3, -4, 5, 10, 256, -128, effect};
+        const CompositeArgs call = KnobArguments(*source, knobs);
         NoiseGenerator::Seed = 12345;
-        fast->Composite(*source, 999, 600, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 10, 1.5f, -0.25f,
-                        3, -4, 5, effect, 1, 0, 0, 0, 0);
+        RenderKnobs(*fast, *source, knobs);
         const uint32_t fastSeed = NoiseGenerator::Seed;
         NoiseGenerator::Seed = 12345;
         render.Composite(*staged, *source, call, {300, 200, 1100, 700});
@@ -229,15 +227,13 @@ TEST(StagedRender, RenderOfAnotherAreaCompletesTheEarlierOneFirst)
     auto source = RandomSurface(40, 30, rng);
     auto dest = RandomSurface(60, 50, rng);
     auto expected = CopyOf(*dest);
-    const CompositeCall centred{20, 15, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f,
-                                0, 0, 0, 3, 1, 0, 0, 0, 0};
-    CompositeCall moved = centred;
+    // Inverted, centred on the source, then moved.
+    const CompositeArgs centred{.CenterX = 20, .CenterY = 15, .Effect = 3};
+    CompositeArgs moved = centred;
     moved.CenterX = 40;
     moved.CenterY = 35;
-    expected->Composite(*source, 20, 15, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f, 0, 0,
-                        0, 3, 1, 0, 0, 0, 0);
-    expected->Composite(*source, 40, 35, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0, -256, 0, 1.0f, 0.0f, 0, 0,
-                        0, 3, 1, 0, 0, 0, 0);
+    expected->Composite(*source, centred);
+    expected->Composite(*source, moved);
     TStagedRender staged(false);
     staged.SetPiecePixels(7);
     staged.Composite(*dest, *source, centred, {0, 0, 10, 10});

@@ -1,5 +1,6 @@
 #include "tools/RenderCommand.h"
 
+#include "imaging/Knobs.h"
 #include "imaging/NoiseGenerator.h"
 #include "imaging/PictureFormat.h"
 #include "imaging/Win.h"
@@ -28,34 +29,80 @@
 
 namespace {
 
-const char *const kUsage =
-    "usage:\n"
-    "  lumivane-render adjust [--red N] [--green N] [--blue N] [--brightness N]\n"
-    "                         [--contrast N] [--intensity N] [--smoothfx N]\n"
-    "                         [--format F] [--quality Q] INPUT.bmp OUTPUT.bmp\n"
-    "  lumivane-render adjust [knobs and options as above] --out-dir DIR INPUT...\n"
-    "      Renders INPUT as the knob panel does, with each knob at slider\n"
-    "      position N (default 0), and saves the result as OUTPUT.\n"
-    "      Ranges: red, green, blue, brightness -255..255; contrast\n"
-    "      -1024..1024; intensity -2048..2048; smoothfx -128..5.\n"
-    "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA);\n"
-    "      OUTPUT is written in the format its extension names (.png, .jpg,\n"
-    "      .jpeg, .tif, .tiff, .webp, .ppm; BMP for any other), or F:\n"
-    "      bmp, png, jpeg, tiff, webp or ppm. Q (1..100, default 95) is the\n"
-    "      JPEG and WebP quality. '-' as INPUT reads standard input, as OUTPUT\n"
-    "      writes standard output (BMP unless --format). With --out-dir, each\n"
-    "      INPUT is rendered into DIR under its own name, several at once.\n"
-    "  lumivane-render composite --dest DEST.bmp --source SRC.bmp --out OUT.bmp\n"
-    "                         [--center X,Y] [--angle F] [--scale SX,SY] [--drift F]\n"
-    "                         [--pivot X,Y] [--alpha-mode N] [--brightness N]\n"
-    "                         [--contrast F] [--intensity F] [--tint R,G,B]\n"
-    "                         [--effect N] [--clamp N] [--crop L,T,R,B] [--repeat K]\n"
-    "      Draws SRC onto DEST with Composite K times (default 1) and saves\n"
-    "      the result as OUT (standard output for '-'; --format and --quality\n"
-    "      as for adjust).\n"
-    "  '--' ends the options; every option may be given once.\n"
-    "  lumivane-render --help\n"
-    "Exit status: 0 done, 1 a file could not be loaded or saved, 2 usage error.\n";
+// `first`, then the words, filled into lines of at most 78 characters;
+// lines after the first start with `indent`.
+std::string Fill(const std::string &first, const std::vector<std::string> &words,
+                 const std::string &indent)
+{
+    std::string text, line = first;
+    for (const std::string &word : words) {
+        if (line.size() + 1 + word.size() > 78) {
+            text += line + "\n";
+            line = indent + word;
+        } else {
+            line += " " + word;
+        }
+    }
+    return text + line + "\n";
+}
+
+// The knobs' options and ranges come from the knob table.
+std::string Usage()
+{
+    std::vector<std::string> options;
+    for (const Knob &k : kKnobs)
+        options.push_back(std::string("[--") + k.option + " N]");
+    options.insert(options.end(), {"[--format F]", "[--quality Q]", "INPUT.bmp", "OUTPUT.bmp"});
+    // Knobs of the same range named together: "red, green -255..255;".
+    std::vector<std::string> ranges;
+    for (size_t i = 0; i < kKnobs.size(); ++i) {
+        const Knob &k = kKnobs[i];
+        const bool last = i + 1 == kKnobs.size();
+        const bool sameAsNext =
+            !last && kKnobs[i + 1].min == k.min && kKnobs[i + 1].max == k.max;
+        if (sameAsNext) {
+            ranges.push_back(std::string(k.option) + ",");
+            continue;
+        }
+        ranges.push_back(k.option);
+        ranges.push_back(std::to_string(k.min) + ".." + std::to_string(k.max) +
+                         (last ? "." : ";"));
+    }
+    // "(.png, .jpg; BMP for any other), or F: bmp, png or jpeg."
+    std::vector<std::string> output;
+    const std::vector<std::string> extensions = PictureFormatExtensions();
+    for (size_t i = 0; i < extensions.size(); ++i)
+        output.push_back((i == 0 ? "(." : ".") + extensions[i] +
+                         (i + 1 == extensions.size() ? ";" : ","));
+    output.insert(output.end(), {"BMP", "for", "any", "other),", "or", "F:"});
+    const std::vector<std::string> names = PictureFormatNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        output.push_back(names[i] + (i + 1 == names.size()   ? "."
+                                     : i + 2 == names.size() ? " or"
+                                                             : ","));
+    return "usage:\n" + Fill("  lumivane-render adjust", options, std::string(25, ' ')) +
+           "  lumivane-render adjust [knobs and options as above] --out-dir DIR INPUT...\n"
+           "      Renders INPUT as the knob panel does, with each knob at slider\n"
+           "      position N (default 0), and saves the result as OUTPUT.\n" +
+           Fill("      Ranges:", ranges, "      ") +
+           "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA);\n" +
+           Fill("      OUTPUT is written in the format its extension names", output, "      ") +
+           "      Q (1..100, default 95) is the JPEG and WebP quality. '-' as INPUT\n"
+           "      reads standard input, as OUTPUT writes standard output (BMP unless\n"
+           "      --format). With --out-dir, each INPUT is rendered into DIR under its\n"
+           "      own name, several at once.\n"
+           "  lumivane-render composite --dest DEST.bmp --source SRC.bmp --out OUT.bmp\n"
+           "                         [--center X,Y] [--angle F] [--scale SX,SY] [--drift F]\n"
+           "                         [--pivot X,Y] [--alpha-mode N] [--brightness N]\n"
+           "                         [--contrast F] [--intensity F] [--tint R,G,B]\n"
+           "                         [--effect N] [--clamp N] [--crop L,T,R,B] [--repeat K]\n"
+           "      Draws SRC onto DEST with Composite K times (default 1) and saves\n"
+           "      the result as OUT (standard output for '-'; --format and --quality\n"
+           "      as for adjust).\n"
+           "  '--' ends the options; every option may be given once.\n"
+           "  lumivane-render --help\n"
+           "Exit status: 0 done, 1 a file could not be loaded or saved, 2 usage error.\n";
+}
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -140,19 +187,17 @@ ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
     return parsed;
 }
 
-// Loads, runs Composite, saves; load and save errors go to the caller.
-struct CompositeArgs {
+// What one run of the renderer does: load, draw, save.
+struct RenderRequest {
     std::string dest, source, out;
+    // composite: Composite's arguments as given, centred on the source
+    // unless --center says otherwise, drawn `repeat` times.
+    CompositeArgs args;
     bool centerGiven = false;
-    int32_t centerX = 0, centerY = 0;
-    float angle = 0, scaleX = 1, scaleY = 1, drift = 0;
-    int32_t pivotX = 0, pivotY = 0, alphaMode = -256, brightness = 0;
-    float contrast = 1, intensity = 0;
-    int32_t red = 0, green = 0, blue = 0, effect = 0, clamp = 1;
-    int32_t crop[4] = {0, 0, 0, 0};
     int32_t repeat = 1;
-    // adjust: the destination is a copy of the source, loaded once.
-    bool adjust = false;
+    // adjust: the knobs' positions; the destination is a copy of the
+    // source, loaded once.
+    std::optional<KnobPositions> knobs;
     // Given by --format; otherwise the output's name decides.
     std::optional<PictureFormat> format;
     int32_t quality = kDefaultPictureQuality;
@@ -223,18 +268,22 @@ std::unique_ptr<TWin> CopyOf(const TWin &picture)
     return copy;
 }
 
-void Draw(const CompositeArgs &a, TWin &dest, TWin &source)
+void Draw(const RenderRequest &r, TWin &dest, TWin &source)
 {
-    const int32_t cx = a.centerGiven ? a.centerX : source.width() / 2;
-    const int32_t cy = a.centerGiven ? a.centerY : source.height() / 2;
-    for (int32_t i = 0; i < a.repeat; ++i)
-        dest.Composite(source, cx, cy, a.angle, a.scaleX, a.scaleY, a.drift, a.pivotX,
-                       a.pivotY, a.alphaMode, a.brightness, a.contrast, a.intensity, a.red,
-                       a.green, a.blue, a.effect, a.clamp, a.crop[0], a.crop[1], a.crop[2],
-                       a.crop[3]);
+    if (r.knobs) {
+        RenderKnobs(dest, source, *r.knobs);
+        return;
+    }
+    CompositeArgs args = r.args;
+    if (!r.centerGiven) {
+        args.CenterX = source.width() / 2;
+        args.CenterY = source.height() / 2;
+    }
+    for (int32_t i = 0; i < r.repeat; ++i)
+        dest.Composite(source, args);
 }
 
-void SaveOutput(TWin &picture, const std::string &out, const CompositeArgs &a)
+void SaveOutput(TWin &picture, const std::string &out, const RenderRequest &a)
 {
     if (out == "-") {
         WriteStandardOutput(
@@ -244,10 +293,10 @@ void SaveOutput(TWin &picture, const std::string &out, const CompositeArgs &a)
     picture.SavePictureFile(out, a.format.value_or(PictureFormatForName(out)), a.quality);
 }
 
-void RunComposite(const CompositeArgs &a)
+void Run(const RenderRequest &a)
 {
     std::unique_ptr<TWin> dest, source;
-    if (a.adjust) {
+    if (a.knobs) {
         // The knob panel renders a working copy of the picture as loaded.
         LoadInput(source, a.source);
         dest = CopyOf(*source);
@@ -261,7 +310,7 @@ void RunComposite(const CompositeArgs &a)
 
 // Renders every input of an --out-dir run, several at once; a failure is
 // named and the rest go on. Returns the exit code.
-int RunBatch(const CompositeArgs &a, std::ostream &err)
+int RunBatch(const RenderRequest &a, std::ostream &err)
 {
     namespace fs = std::filesystem;
     using Clock = std::chrono::steady_clock;
@@ -336,13 +385,16 @@ int RunBatch(const CompositeArgs &a, std::ostream &err)
 }
 
 // --format and --quality of either command.
-void ParseOutputOptions(const ParsedArgs &p, CompositeArgs &a)
+void ParseOutputOptions(const ParsedArgs &p, RenderRequest &a)
 {
     if (const auto it = p.options.find("format"); it != p.options.end()) {
         a.format = PictureFormatNamed(it->second);
-        if (!a.format)
-            throw UsageError("--format: unknown format '" + it->second +
-                             "'; one of bmp, png, jpeg, tiff, webp, ppm");
+        if (!a.format) {
+            std::string known;
+            for (const std::string &name : PictureFormatNames())
+                known += (known.empty() ? "" : ", ") + name;
+            throw UsageError("--format: unknown format '" + it->second + "'; one of " + known);
+        }
     }
     if (const auto it = p.options.find("quality"); it != p.options.end())
         a.quality = ParseInt("--quality", it->second, 1, 100);
@@ -350,7 +402,7 @@ void ParseOutputOptions(const ParsedArgs &p, CompositeArgs &a)
 
 // Each input's output in DIR; refuses what would overwrite an input or
 // another output.
-void PlanBatch(const std::vector<std::string> &inputs, CompositeArgs &a)
+void PlanBatch(const std::vector<std::string> &inputs, RenderRequest &a)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -377,30 +429,27 @@ void PlanBatch(const std::vector<std::string> &inputs, CompositeArgs &a)
     }
 }
 
-CompositeArgs ParseAdjust(const std::vector<std::string> &args)
+RenderRequest ParseAdjust(const std::vector<std::string> &args)
 {
-    const ParsedArgs p = ParseOptions(args, 1,
-                                      {"red", "green", "blue", "brightness", "contrast",
-                                       "intensity", "smoothfx", "format", "quality", "out-dir"});
+    std::vector<std::string> known{"format", "quality", "out-dir"};
+    for (const Knob &k : kKnobs)
+        known.push_back(k.option);
+    const ParsedArgs p = ParseOptions(args, 1, known);
     const auto outDir = p.options.find("out-dir");
     if (outDir == p.options.end() && p.positional.size() != 2)
         throw UsageError("adjust needs INPUT.bmp and OUTPUT.bmp");
     if (outDir != p.options.end() && p.positional.empty())
         throw UsageError("adjust --out-dir needs at least one INPUT");
-    const auto knob = [&](const char *name, int64_t lo, int64_t hi) {
-        const auto it = p.options.find(name);
-        return it == p.options.end() ? 0 : ParseInt(std::string("--") + name, it->second, lo, hi);
-    };
-    CompositeArgs a;
-    a.red = knob("red", -255, 255);
-    a.green = knob("green", -255, 255);
-    a.blue = knob("blue", -255, 255);
-    a.brightness = knob("brightness", -255, 255);
-    a.contrast = float(knob("contrast", -1024, 1024)) / 512.0f + 1.0f;
-    a.intensity = float(knob("intensity", -2048, 2048)) / 512.0f;
-    a.effect = knob("smoothfx", -128, 5);
+    RenderRequest a;
+    KnobPositions &knobs = a.knobs.emplace();
+    for (size_t i = 0; i < kKnobCount; ++i) {
+        const Knob &k = kKnobs[i];
+        const auto it = p.options.find(k.option);
+        knobs[i] = it == p.options.end()
+                       ? 0
+                       : ParseInt(std::string("--") + k.option, it->second, k.min, k.max);
+    }
     ParseOutputOptions(p, a);
-    a.adjust = true;
     if (outDir != p.options.end()) {
         a.outDir = outDir->second;
         PlanBatch(p.positional, a);
@@ -412,7 +461,7 @@ CompositeArgs ParseAdjust(const std::vector<std::string> &args)
     return a;
 }
 
-CompositeArgs ParseComposite(const std::vector<std::string> &args)
+RenderRequest ParseComposite(const std::vector<std::string> &args)
 {
     const ParsedArgs p = ParseOptions(
         args, 1,
@@ -421,7 +470,8 @@ CompositeArgs ParseComposite(const std::vector<std::string> &args)
          "format", "quality"});
     if (!p.positional.empty())
         throw UsageError("unexpected argument '" + p.positional[0] + "'");
-    CompositeArgs a;
+    RenderRequest a;
+    CompositeArgs &c = a.args;
     const auto get = [&](const char *name) -> const std::string * {
         const auto it = p.options.find(name);
         return it == p.options.end() ? nullptr : &it->second;
@@ -439,45 +489,46 @@ CompositeArgs ParseComposite(const std::vector<std::string> &args)
     if (const std::string *v = get("center")) {
         const auto xy = SplitList("--center", *v, 2);
         a.centerGiven = true;
-        a.centerX = ParseInt("--center", xy[0]);
-        a.centerY = ParseInt("--center", xy[1]);
+        c.CenterX = ParseInt("--center", xy[0]);
+        c.CenterY = ParseInt("--center", xy[1]);
     }
     if (const std::string *v = get("angle"))
-        a.angle = ParseReal("--angle", *v);
+        c.Angle = ParseReal("--angle", *v);
     if (const std::string *v = get("scale")) {
         const auto xy = SplitList("--scale", *v, 2);
-        a.scaleX = ParseReal("--scale", xy[0]);
-        a.scaleY = ParseReal("--scale", xy[1]);
+        c.ScaleX = ParseReal("--scale", xy[0]);
+        c.ScaleY = ParseReal("--scale", xy[1]);
     }
     if (const std::string *v = get("drift"))
-        a.drift = ParseReal("--drift", *v);
+        c.ScaleDrift = ParseReal("--drift", *v);
     if (const std::string *v = get("pivot")) {
         const auto xy = SplitList("--pivot", *v, 2);
-        a.pivotX = ParseInt("--pivot", xy[0]);
-        a.pivotY = ParseInt("--pivot", xy[1]);
+        c.PivotX = ParseInt("--pivot", xy[0]);
+        c.PivotY = ParseInt("--pivot", xy[1]);
     }
     if (const std::string *v = get("alpha-mode"))
-        a.alphaMode = ParseInt("--alpha-mode", *v);
+        c.AlphaMode = ParseInt("--alpha-mode", *v);
     if (const std::string *v = get("brightness"))
-        a.brightness = ParseInt("--brightness", *v);
+        c.Brightness = ParseInt("--brightness", *v);
     if (const std::string *v = get("contrast"))
-        a.contrast = ParseReal("--contrast", *v);
+        c.Contrast = ParseReal("--contrast", *v);
     if (const std::string *v = get("intensity"))
-        a.intensity = ParseReal("--intensity", *v);
+        c.Intensity = ParseReal("--intensity", *v);
     if (const std::string *v = get("tint")) {
         const auto rgb = SplitList("--tint", *v, 3);
-        a.red = ParseInt("--tint", rgb[0]);
-        a.green = ParseInt("--tint", rgb[1]);
-        a.blue = ParseInt("--tint", rgb[2]);
+        c.RedTint = ParseInt("--tint", rgb[0]);
+        c.GreenTint = ParseInt("--tint", rgb[1]);
+        c.BlueTint = ParseInt("--tint", rgb[2]);
     }
     if (const std::string *v = get("effect"))
-        a.effect = ParseInt("--effect", *v);
+        c.Effect = ParseInt("--effect", *v);
     if (const std::string *v = get("clamp"))
-        a.clamp = ParseInt("--clamp", *v);
+        c.Clamp = ParseInt("--clamp", *v);
     if (const std::string *v = get("crop")) {
         const auto ltrb = SplitList("--crop", *v, 4);
-        for (int i = 0; i < 4; ++i)
-            a.crop[i] = ParseInt("--crop", ltrb[size_t(i)]);
+        int32_t *const edges[] = {&c.CropLeft, &c.CropTop, &c.CropRight, &c.CropBottom};
+        for (size_t i = 0; i < 4; ++i)
+            *edges[i] = ParseInt("--crop", ltrb[i]);
     }
     if (const std::string *v = get("repeat"))
         a.repeat = ParseInt("--repeat", *v, 0, INT32_MAX);
@@ -492,11 +543,11 @@ int RunRenderCommand(const std::vector<std::string> &args, std::ostream &out, st
         if (a == "--")
             break;
         if (a == "--help" || a == "-h") {
-            out << kUsage;
+            out << Usage();
             return 0;
         }
     }
-    CompositeArgs parsed;
+    RenderRequest parsed;
     try {
         if (args.empty())
             throw UsageError("no command given");
@@ -507,15 +558,15 @@ int RunRenderCommand(const std::vector<std::string> &args, std::ostream &out, st
         else
             throw UsageError("unknown command '" + args[0] + "'");
     } catch (const UsageError &e) {
-        err << "lumivane-render: " << e.what() << "\n" << kUsage;
+        err << "lumivane-render: " << e.what() << "\n" << Usage();
         return 2;
     }
     if (!parsed.batch.empty())
         return RunBatch(parsed, err);
     try {
-        RunComposite(parsed);
+        Run(parsed);
     } catch (const std::exception &e) {
-        const bool fromStdin = parsed.adjust && parsed.source == "-";
+        const bool fromStdin = parsed.knobs && parsed.source == "-";
         err << "lumivane-render: " << (fromStdin ? Named(kStdinName, e.what()) : e.what())
             << "\n";
         return 1;

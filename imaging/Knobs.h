@@ -1,0 +1,92 @@
+#pragma once
+// The knobs: each one's caption, the renderer's option, its range of
+// positions and how a position becomes Composite's arguments. The knob
+// panel, the renderer, the tests, the benchmarks and the fuzzers all read
+// this table, and the fast render's bounds are derived from it. A new knob
+// is a row here and a slider in the panel's design.
+
+#include "imaging/CompositeArgs.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class TWin;
+
+struct Knob {
+    const char *caption; // as the panel shows it
+    const char *option;  // the renderer's --option
+    int32_t min, max;    // positions, 0 the neutral one
+    // Sets this knob's share of Composite's arguments for `position`.
+    void (*apply)(CompositeArgs &args, int32_t position);
+};
+
+// In slider order.
+inline constexpr std::array<Knob, 7> kKnobs{{
+    {"Red Tint", "red", -255, 255, [](CompositeArgs &a, int32_t p) { a.RedTint = p; }},
+    {"Green Tint", "green", -255, 255, [](CompositeArgs &a, int32_t p) { a.GreenTint = p; }},
+    {"Blue Tint", "blue", -255, 255, [](CompositeArgs &a, int32_t p) { a.BlueTint = p; }},
+    {"Brightness", "brightness", -255, 255,
+     [](CompositeArgs &a, int32_t p) { a.Brightness = p; }},
+    {"Contrast", "contrast", -1024, 1024,
+     [](CompositeArgs &a, int32_t p) { a.Contrast = float(p) / 512.0f + 1.0f; }},
+    {"Intensity", "intensity", -2048, 2048,
+     [](CompositeArgs &a, int32_t p) { a.Intensity = float(p) / 512.0f; }},
+    // Composite's per-pixel effect: the trails, none, noise, invert, black.
+    {"SmoothFX", "smoothfx", -128, 5, [](CompositeArgs &a, int32_t p) { a.Effect = p; }},
+}};
+
+inline constexpr size_t kKnobCount = kKnobs.size();
+
+// One position for every knob, in slider order.
+using KnobPositions = std::array<int32_t, kKnobCount>;
+
+// Composite's arguments for the knobs at `positions`: the source drawn one
+// to one onto a surface of its own size, centred on it.
+constexpr CompositeArgs KnobArguments(int32_t sourceWidth, int32_t sourceHeight,
+                                      const KnobPositions &positions)
+{
+    CompositeArgs args;
+    args.CenterX = sourceWidth / 2;
+    args.CenterY = sourceHeight / 2;
+    for (size_t i = 0; i < kKnobCount; ++i)
+        kKnobs[i].apply(args, positions[i]);
+    return args;
+}
+CompositeArgs KnobArguments(const TWin &source, const KnobPositions &positions);
+
+// Renders `working` anew from `source` for the knobs at `positions`, as a
+// knob movement does.
+void RenderKnobs(TWin &working, TWin &source, const KnobPositions &positions);
+
+// The least and greatest value an argument takes over the knobs' positions.
+struct ArgumentRange {
+    double min, max;
+};
+
+// Contrast and Intensity times 512 over every position of every knob, the
+// others at 0: the bounds within which the fast render must be exact.
+struct KnobArgumentRanges {
+    ArgumentRange contrast512, intensity512;
+};
+
+constexpr KnobArgumentRanges MeasureKnobArguments()
+{
+    const CompositeArgs neutral;
+    KnobArgumentRanges r{{neutral.Contrast * 512.0, neutral.Contrast * 512.0},
+                         {neutral.Intensity * 512.0, neutral.Intensity * 512.0}};
+    const auto widen = [](ArgumentRange &range, double v) {
+        range.min = v < range.min ? v : range.min;
+        range.max = v > range.max ? v : range.max;
+    };
+    for (const Knob &knob : kKnobs)
+        for (int32_t p = knob.min; p <= knob.max; ++p) {
+            CompositeArgs args;
+            knob.apply(args, p);
+            widen(r.contrast512, double(args.Contrast) * 512.0);
+            widen(r.intensity512, double(args.Intensity) * 512.0);
+        }
+    return r;
+}
+
+inline constexpr KnobArgumentRanges kKnobArgumentRanges = MeasureKnobArguments();

@@ -57,8 +57,8 @@ void AdjustRows(const RowsJob &job)
 {
     uint32_t seed = job.seed;
     const auto next = [&seed] {
-        seed = seed * 134775813u + 1u;
-        return uint32_t((uint64_t(seed) * 255u) >> 32);
+        seed = NoiseGenerator::Step(seed);
+        return uint32_t(NoiseGenerator::ValueOf(seed));
     };
     for (int32_t row = 0; row < job.rows; ++row) {
         const uint8_t *s = job.src + row * job.srcStride;

@@ -116,6 +116,15 @@ constexpr size_t kMaxBlock = HWY_LANES(uint8_t);
 // channel vector is two permutes of the three interleaved ones, and back.
 class Interleaver {
 public:
+    // The tables depend on nothing, so they are built once and copied into
+    // each call's Constants: the trail effects make one call a row, and
+    // building them there cost more than a short row's pixels.
+    static const Interleaver &Shared()
+    {
+        static const Interleaver tables;
+        return tables;
+    }
+
     Interleaver()
     {
         alignas(64) uint8_t a[64], b[64];
@@ -186,6 +195,8 @@ private:
 // vector per channel.
 class Interleaver {
 public:
+    static Interleaver Shared() { return {}; }
+
     void Split(const uint8_t *HWY_RESTRICT in, V8 &b, V8 &g, V8 &r) const
     {
         hn::LoadInterleaved3(D8(), in, b, g, r);
@@ -223,7 +234,7 @@ public:
 struct Constants {
     V8 high, low; // (aHigh, mHigh) and (aLow, mLow) byte pairs
     V16 tint[3];
-    Interleaver interleave;
+    Interleaver interleave = Interleaver::Shared();
 
     explicit Constants(const Adjustment &adj)
     {

@@ -1,6 +1,7 @@
 #pragma once
-// What Composite's common steps hand to its two drawing paths: the
-// arguments as given and the values decoded from them for one call.
+// What Composite's common steps hand to its drawing paths: the arguments
+// as given and the values decoded from them for one call, and the
+// arithmetic every path shares.
 
 #include "imaging/CompositeArgs.h"
 #include "imaging/Win.h"
@@ -71,9 +72,3 @@ enum class CompositePath { None, OneToOne, Transformed };
 // Composite's common first steps: decodes AlphaMode into `c`, reads the
 // source's pixel (0, 0) through its pixel cursor, and chooses the path.
 CompositePath DecodeCompositeCall(TWin &source, CompositeCall &c);
-// Composite's drawing, after DecodeCompositeCall.
-void CompositeDecoded(TWin &dest, TWin &source, const CompositeCall &c, CompositePath path);
-
-// The faithful drawing paths; Composite chooses between them.
-void CompositeUntransformed(TWin &dest, TWin &source, const CompositeCall &call);
-void CompositeTransformed(TWin &dest, TWin &source, const CompositeCall &call);

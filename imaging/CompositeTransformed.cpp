@@ -13,6 +13,7 @@
 
 #include "imaging/BlendChannel.h"
 #include "imaging/CompositeCall.h"
+#include "imaging/CompositePaths.h"
 
 #include <algorithm>
 #include <cmath>

@@ -57,8 +57,8 @@ void AdjustRows(const RowsJob &job)
 {
     uint32_t seed = job.seed;
     const auto next = [&seed] {
-        seed = seed * 134775813u + 1u;
-        return uint32_t((uint64_t(seed) * 255u) >> 32);
+        seed = NoiseGenerator::Step(seed);
+        return uint32_t(NoiseGenerator::ValueOf(seed));
     };
     for (int32_t row = 0; row < job.rows; ++row) {
         const uint8_t *s = job.src + row * job.srcStride;
@@ -116,6 +116,15 @@ constexpr size_t kMaxBlock = HWY_LANES(uint8_t);
 // channel vector is two permutes of the three interleaved ones, and back.
 class Interleaver {
 public:
+    // The tables depend on nothing, so they are built once and copied into
+    // each call's Constants: the trail effects make one call a row, and
+    // building them there cost more than a short row's pixels.
+    static const Interleaver &Shared()
+    {
+        static const Interleaver tables;
+        return tables;
+    }
+
     Interleaver()
     {
         alignas(64) uint8_t a[64], b[64];
@@ -183,42 +192,14 @@ private:
 };
 #else
 // Between three interleaved vectors (blue, green, red, blue, ...) and one
-// vector per channel, as Highway's LoadInterleaved3 and StoreInterleaved3
-// do it (the three vectors' 128-bit blocks transposed, then byte shuffles
-// within blocks), with the shuffle tables built once per call instead of
-// once per block.
+// vector per channel.
 class Interleaver {
 public:
-    Interleaver()
-    {
-        const D8 d8;
-        alignas(16) uint8_t t[16];
-        for (int ch = 0; ch < 3; ++ch)
-            for (int v = 0; v < 3; ++v) {
-                // Byte j of a channel block is byte 3j + ch of the 48 bytes
-                // of three transposed blocks.
-                for (int j = 0; j < 16; ++j) {
-                    const int at = 3 * j + ch;
-                    t[j] = uint8_t(at / 16 == v ? at % 16 : 0x80);
-                }
-                split[ch][v] = hn::LoadDup128(d8, t);
-                // Byte j of transposed block v is channel (16v + j) mod 3 of
-                // pixel (16v + j) div 3.
-                for (int j = 0; j < 16; ++j) {
-                    const int at = 16 * v + j;
-                    t[j] = uint8_t(at % 3 == ch ? at / 3 : 0x80);
-                }
-                join[v][ch] = hn::LoadDup128(d8, t);
-            }
-    }
+    static Interleaver Shared() { return {}; }
 
     void Split(const uint8_t *HWY_RESTRICT in, V8 &b, V8 &g, V8 &r) const
     {
-        V8 x, y, z;
-        hn::detail::LoadTransposedBlocks3(D8(), in, x, y, z);
-        b = Pick(x, y, z, split[0]);
-        g = Pick(x, y, z, split[1]);
-        r = Pick(x, y, z, split[2]);
+        hn::LoadInterleaved3(D8(), in, b, g, r);
     }
 
     // Streaming stores need `out` aligned to a vector.
@@ -226,29 +207,16 @@ public:
     {
         const D8 d8;
         if (!stream) {
-            hn::detail::StoreTransposedBlocks3(Pick(b, g, r, join[0]), Pick(b, g, r, join[1]),
-                                               Pick(b, g, r, join[2]), d8, out);
+            hn::StoreInterleaved3(b, g, r, d8, out);
             return;
         }
         const size_t N = hn::Lanes(d8);
         alignas(64) uint8_t staged[3 * kMaxBlock];
-        hn::detail::StoreTransposedBlocks3(Pick(b, g, r, join[0]), Pick(b, g, r, join[1]),
-                                           Pick(b, g, r, join[2]), d8, staged);
+        hn::StoreInterleaved3(b, g, r, d8, staged);
         for (size_t v = 0; v < 3; ++v)
             hn::Stream(hn::Load(d8, staged + v * N), d8, out + v * N);
     }
-
-private:
-    static HWY_INLINE V8 Pick(V8 x, V8 y, V8 z, const V8 (&table)[3])
-    {
-        return hn::Or3(hn::TableLookupBytesOr0(x, table[0]), hn::TableLookupBytesOr0(y, table[1]),
-                       hn::TableLookupBytesOr0(z, table[2]));
-    }
-
-    V8 split[3][3]; // [channel][transposed vector]
-    V8 join[3][3];  // [transposed vector][channel]
 };
-
 #endif
 
 // The adjustment's constants as vectors.
@@ -266,7 +234,7 @@ private:
 struct Constants {
     V8 high, low; // (aHigh, mHigh) and (aLow, mLow) byte pairs
     V16 tint[3];
-    Interleaver interleave;
+    Interleaver interleave = Interleaver::Shared();
 
     explicit Constants(const Adjustment &adj)
     {

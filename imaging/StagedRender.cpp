@@ -1,5 +1,6 @@
 #include "imaging/StagedRender.h"
 
+#include "imaging/Composite.h"
 #include "imaging/Win.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // arguments at all.
 
 #include "imaging/CompositeCall.h"
+#include "imaging/CompositePaths.h"
 #include "imaging/Win.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // trail chains and the portable trail loop.
 
 #include "imaging/CompositeCall.h"
+#include "imaging/CompositePaths.h"
 #include "imaging/FastComposite.h"
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/Knobs.h"

@@ -3,6 +3,7 @@
 // loop run call after call: the same pixels, cursors and noise seed.
 
 #include "imaging/CompositeCall.h"
+#include "imaging/CompositePaths.h"
 #include "imaging/Knobs.h"
 #include "imaging/FastComposite.h"
 #include "imaging/FastCompositeKernels.h"

@@ -13,6 +13,7 @@
 // skipped with a message saying why.
 
 #include "imaging/Win.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string &s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using testing_support::ShellQuote;
 
 int Shell(const std::string &cmd)
 {
@@ -124,8 +119,8 @@ protected:
 
     bool Mount(const std::string &options, const fs::path &where, const std::string &source)
     {
-        return Step("mount " + options + " " + source + " " + Quote(where.string()),
-                    "umount -l " + Quote(where.string()));
+        return Step("mount " + options + " " + source + " " + ShellQuote(where.string()),
+                    "umount -l " + ShellQuote(where.string()));
     }
 
     // Saves through the surface and through the command line, and checks
@@ -150,8 +145,8 @@ protected:
 
         const fs::path err = fs::path(scratch_.path().toStdString()) / "stderr.txt";
         const std::string cmd = std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 " +
-                                Quote(good_.string()) + " " + Quote(target.string()) + " 2>" +
-                                Quote(err.string());
+                                ShellQuote(good_.string()) + " " + ShellQuote(target.string()) + " 2>" +
+                                ShellQuote(err.string());
         const int status = std::system(cmd.c_str());
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
@@ -196,7 +191,7 @@ TEST_F(SaveFaults, FolderWithoutWritePermission)
     fs::create_directory(dir);
     Picture(3, 2)->SaveBitmapFile((dir / "old.bmp").string());
     if (geteuid() != 0) {
-        ASSERT_TRUE(Step("chmod 0555 " + Quote(dir.string()), "chmod 0755 " + Quote(dir.string())));
+        ASSERT_TRUE(Step("chmod 0555 " + ShellQuote(dir.string()), "chmod 0755 " + ShellQuote(dir.string())));
         // One's own writable file there is written in place instead, with
         // nothing left beside it.
         const std::set<std::string> listing = Listing(dir);
@@ -205,8 +200,8 @@ TEST_F(SaveFaults, FolderWithoutWritePermission)
         TWin::LoadBitmapFile(back, (dir / "old.bmp").string());
         EXPECT_EQ(back->width(), 40);
         EXPECT_EQ(Listing(dir), listing);
-    } else if (!Mount("--bind", dir, Quote(dir.string())) ||
-               !Step("mount -o remount,bind,ro " + Quote(dir.string()))) {
+    } else if (!Mount("--bind", dir, ShellQuote(dir.string())) ||
+               !Step("mount -o remount,bind,ro " + ShellQuote(dir.string()))) {
         GTEST_SKIP() << "root ignores permission bits, and a read-only bind mount of "
                      << dir << " was refused";
     } else {
@@ -229,7 +224,7 @@ TEST_F(SaveFaults, FullFileSystem)
     Picture(3, 2)->SaveBitmapFile((dir / "linked.bmp").string());
     fs::create_hard_link(dir / "linked.bmp", dir / "linked-too.bmp");
     // Fill every block that is left.
-    Shell("dd if=/dev/zero of=" + Quote((dir / "filler").string()) + " bs=4096");
+    Shell("dd if=/dev/zero of=" + ShellQuote((dir / "filler").string()) + " bs=4096");
     ExpectRefusedAndNothingLost(dir / "old.bmp", dir);
     ExpectRefusedAndNothingLost(dir / "new.bmp", dir);
     ExpectRefusedAndNothingLost(dir / "linked.bmp", dir);
@@ -296,7 +291,7 @@ TEST_F(SaveFaults, FileTheSystemWillNotLetBeReplaced)
 {
     const fs::path target = base_ / "kept.bmp";
     Picture(3, 2)->SaveBitmapFile(target.string());
-    if (!Step("chattr +i " + Quote(target.string()), "chattr -i " + Quote(target.string())))
+    if (!Step("chattr +i " + ShellQuote(target.string()), "chattr -i " + ShellQuote(target.string())))
         GTEST_SKIP() << "this file system or user cannot make " << target << " immutable";
     ExpectRefusedAndNothingLost(target, base_);
 }
@@ -310,7 +305,7 @@ TEST_F(SaveFaults, NoNameAtAll)
     } catch (const std::runtime_error &e) {
         EXPECT_EQ(std::string(e.what()), "Cannot create file: no file name was given");
     }
-    const std::string cmd = std::string(LUMIVANE_RENDER_PATH) + " adjust " + Quote(good_.string()) +
+    const std::string cmd = std::string(LUMIVANE_RENDER_PATH) + " adjust " + ShellQuote(good_.string()) +
                             " '' 2>/dev/null";
     const int status = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(status), 1);

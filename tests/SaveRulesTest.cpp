@@ -12,6 +12,7 @@
 // somebody else is skipped without root.
 
 #include "imaging/Win.h"
+#include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(const std::string &s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using testing_support::ShellQuote;
 
 std::string Bytes(const fs::path &p)
 {
@@ -207,7 +202,7 @@ protected:
         fs::copy_file(value.substr(from, end - from), copy, fs::copy_options::overwrite_existing, ec);
         fs::permissions(copy, fs::perms(0644), ec);
         value.replace(from, end == std::string::npos ? std::string::npos : end - from, copy.string());
-        return "env LSAN_OPTIONS=" + Quote(value) + " ";
+        return "env LSAN_OPTIONS=" + ShellQuote(value) + " ";
     }
 
     // Runs `lumivane-render adjust --red 50 IN OUT`, unprivileged if asked,
@@ -219,10 +214,10 @@ protected:
         std::string cmd = before + "exec ";
         if (unprivileged && root_)
             cmd += UnprivilegedEnvironment() + "setpriv --reuid=nobody --regid=nogroup --clear-groups -- ";
-        cmd += Quote(render_.string()) + " adjust --red 50 " +
-               Quote((input.empty() ? input_ : input).string()) + " " + Quote(out.string()) + " 2>" +
-               Quote(err.string());
-        const int status = std::system(("bash -c " + Quote(cmd)).c_str());
+        cmd += ShellQuote(render_.string()) + " adjust --red 50 " +
+               ShellQuote((input.empty() ? input_ : input).string()) + " " + ShellQuote(out.string()) + " 2>" +
+               ShellQuote(err.string());
+        const int status = std::system(("bash -c " + ShellQuote(cmd)).c_str());
         Saved s;
         s.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         s.said = Bytes(err);
@@ -522,11 +517,11 @@ TEST_F(SaveRules, ALinkToTheProgramsOwnOutputIsWrittenThrough)
     fs::create_symlink("/proc/self/fd/1", link);
     const fs::path out = scratch() / "out.bmp";
     const std::string render = std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 " +
-                               Quote(input_.string()) + " " + Quote(link.string());
-    for (const std::string &cmd : {render + " | cat >" + Quote(out.string()), // a pipe
-                                   render + " >" + Quote(out.string())}) {  // a file
+                               ShellQuote(input_.string()) + " " + ShellQuote(link.string());
+    for (const std::string &cmd : {render + " | cat >" + ShellQuote(out.string()), // a pipe
+                                   render + " >" + ShellQuote(out.string())}) {  // a file
         SCOPED_TRACE(cmd);
-        const int status = std::system(("bash -c " + Quote("set -o pipefail; " + cmd)).c_str());
+        const int status = std::system(("bash -c " + ShellQuote("set -o pipefail; " + cmd)).c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         EXPECT_TRUE(Bytes(out) == expected_) << Bytes(out).size() << " bytes came out";
         EXPECT_TRUE(fs::is_symlink(link));

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the tests: pixels by coordinate, temporary folders
-// and whole-file reads and writes.
+// whole-file reads and writes, and shell quoting.
 
 #include "imaging/Win.h"
 
@@ -117,5 +117,14 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// `s` as one word for a POSIX shell.
+inline std::string ShellQuote(const std::string &s)
+{
+    std::string q = "'";
+    for (char c : s)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
 
 } // namespace testing_support

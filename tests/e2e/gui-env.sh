@@ -5,6 +5,15 @@
 # and HOME and the XDG folders, so nothing the toolkit writes reaches the
 # real home.
 
+# require_tools TOOL...: ends the script when one is missing; they are a
+# failure, not a skip, since scripts/setup-deps installs them.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
+  done
+}
+
 gui_env_start() { # gui_env_start [WxHxD]
   GUI_ENV_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lumivane-gui.XXXXXX")
   export HOME="$GUI_ENV_DIR/home" XDG_RUNTIME_DIR="$GUI_ENV_DIR/xdg"

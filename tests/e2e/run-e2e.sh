@@ -13,12 +13,9 @@ ARTEFACTS=$(realpath -m "$3")
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xdotool xprop xwininfo wmctrl import convert compare identify python3; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
-done
-
 # shellcheck source=gui-env.sh
 . "$here/gui-env.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo wmctrl import convert compare identify python3
 # shellcheck source=app-driver.sh
 . "$here/app-driver.sh"
 rm -rf "$ARTEFACTS"

@@ -14,12 +14,9 @@ ARTEFACTS=$(realpath -m "$2")
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb openbox xdotool xprop xwininfo import compare python3 weston Xwayland; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
-done
-
 # shellcheck source=gui-env.sh
 . "$here/gui-env.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo import compare python3 weston Xwayland
 # shellcheck source=app-driver.sh
 . "$here/app-driver.sh"
 rm -rf "$ARTEFACTS"

@@ -174,7 +174,7 @@ bool MakePiecewisePlan(TWin &dest, TWin &source, const CompositeCall &c, Piecewi
     Adjustment adj;
     RowEffect effect{};
     Area a;
-    if (!fastcomposite::Enabled() || !ExactIntegerForm(c, adj) || !RowEffectOf(c.Effect, effect) ||
+    if (!Enabled() || !ExactIntegerForm(c, adj) || !RowEffectOf(c.Effect, effect) ||
         !UntransformedArea(dest, source, c, a) || a.y0 >= a.y1 || a.x0 >= a.x1)
         return false;
     plan.area = {a.x0, a.y0, a.x1, a.y1};

@@ -8,6 +8,7 @@
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/FastCompositeTuning.h"
 #include "imaging/HelperThread.h"
+#include "imaging/Knobs.h"
 #include "imaging/NoiseGenerator.h"
 #include "imaging/TrailChains.h"
 
@@ -19,17 +20,17 @@
 //
 // The fast path takes only calls at opacity level 128 without a colour key
 // and with clamping on, whose Contrast and Intensity are P/512 and M/512 for
-// integers P in -512..1536 and M in -2048..2048 (the knob panel's ranges:
-// Contrast = K/512 + 1 with K in -1024..1024, Intensity = M/512) and whose
-// tint terms t lie within +-2^20. Then, for a channel value c after the
-// effect (0 to 255 for every effect) and the pixel's grey g (0 to 255):
+// integers P and M within what the knobs give (kKnobArgumentRanges of
+// Knobs.h: today P in -512..1536 and M in -2048..2048) and whose tint terms
+// t lie within +-2^20. Then, for a channel value c after the effect (0 to
+// 255 for every effect) and the pixel's grey g (0 to 255):
 //
 // 1. The faithful value is c * P/512 + t - (g - c) * M/512 in 80-bit
 //    extended precision. Every operand and partial result is a multiple of
-//    2^-9 below 2^31 in magnitude (|c*P| <= 391,680, |(g-c)*M| <= 522,240,
-//    512*|t| <= 2^29), so it has at most 40 significant bits, fits the 64-bit
-//    mantissa, and every step is exact: the value is N/512 exactly, with the
-//    integer N = c*(P + M) - g*M + 512*t, |N| < 2^30.
+//    2^-9 below 2^31 in magnitude (today |c*P| <= 391,680, |(g-c)*M| <=
+//    522,240, 512*|t| <= 2^29), so it has at most 40 significant bits, fits
+//    the 64-bit mantissa, and every step is exact: the value is N/512
+//    exactly, with the integer N = c*(P + M) - g*M + 512*t, |N| < 2^30.
 // 2. Truncation toward zero gives trunc(N/512), below 2^31 in magnitude, so
 //    its low 32 bits are itself; the blend at level 128 with clamping stores
 //    clamp(trunc(N/512), 0, 255).
@@ -49,6 +50,33 @@ namespace {
 
 constexpr int32_t kMaxTint = 1 << 20;
 
+// The fast path's bounds: what the knobs give, no more. A knob table whose
+// ranges would break a step of the proofs stops the build here.
+constexpr double kLeastP = kKnobArgumentRanges.contrast512.min;
+constexpr double kMostP = kKnobArgumentRanges.contrast512.max;
+constexpr double kLeastM = kKnobArgumentRanges.intensity512.min;
+constexpr double kMostM = kKnobArgumentRanges.intensity512.max;
+
+constexpr int64_t Abs(int64_t v) { return v < 0 ? -v : v; }
+constexpr int64_t Larger(int64_t a, int64_t b) { return a > b ? a : b; }
+constexpr int64_t FloorBy64(int64_t v) { return v >= 0 ? v / 64 : -((-v + 63) / 64); }
+constexpr int64_t kLargestP = Larger(Abs(int64_t(kLeastP)), Abs(int64_t(kMostP)));
+constexpr int64_t kLargestM = Larger(Abs(int64_t(kLeastM)), Abs(int64_t(kMostM)));
+
+// Step 1: |N| < 2^30.
+static_assert(255 * (kLargestP + kLargestM) + 512 * int64_t(kMaxTint) < int64_t(1) << 30,
+              "the knobs' Contrast and Intensity are too large for the exact integer form");
+// The vector kernels' Constants (FastCompositeKernels.cpp): the high parts
+// of a = P + M and negM = -M, floor(x / 64), in pair product-sums with two
+// bytes stay within 16 bits with the low parts' share (at most 502) added,
+// and that sum divided by 8 leaves room under the tint clamp of +-4,000
+// for a whole byte's range.
+constexpr int64_t kLargestHighs =
+    Larger(Abs(FloorBy64(int64_t(kLeastP + kLeastM))), Abs(FloorBy64(int64_t(kMostP + kMostM)))) +
+    Larger(Abs(FloorBy64(-int64_t(kMostM))), Abs(FloorBy64(-int64_t(kLeastM))));
+static_assert(255 * kLargestHighs + 502 <= 32767 && (255 * kLargestHighs + 502) / 8 + 256 <= 4000,
+              "the knobs' Contrast and Intensity are too large for the vector kernels");
+
 bool ExactIntegerForm(const CompositeCall &c, fastcomposite::Adjustment &adj)
 {
     if (c.keyed || c.level != 128 || c.Clamp < 1)
@@ -56,7 +84,7 @@ bool ExactIntegerForm(const CompositeCall &c, fastcomposite::Adjustment &adj)
     // float to double and the product with a power of two are exact.
     const double p = double(c.Contrast) * 512.0;
     const double m = double(c.Intensity) * 512.0;
-    if (!(p >= -512.0 && p <= 1536.0 && m >= -2048.0 && m <= 2048.0))
+    if (!(p >= kLeastP && p <= kMostP && m >= kLeastM && m <= kMostM))
         return false; // also NaN
     if (p != std::floor(p) || m != std::floor(m))
         return false;

@@ -223,7 +223,8 @@ public:
 //
 // The byte is clamp(t + floor(X / 512), 0, 255) with X = c*a + g*negM (see
 // Adjustment). Split a = 64*aHigh + aLow and negM = 64*mHigh + mLow with the
-// low parts in 0..63 (aHigh in -40..56, mHigh in -32..32): then
+// low parts in 0..63 (today aHigh in -40..56, mHigh in -32..32; FastComposite.cpp
+// checks the bounds below for the knobs' ranges at compile time): then
 // X = 64*H + L with H = c*aHigh + g*mHigh and L = c*aLow + g*mLow, each an
 // 8-bit-by-8-bit pair product-sum that fits 16 bits (|H| <= 22,440,
 // 0 <= L <= 32,130). Writing L = 64*(L >> 6) + r with 0 <= r < 64,

@@ -400,6 +400,28 @@ TEST_F(CompositeTest, NoiseGeneratorSequence)
     EXPECT_EQ(values, (std::vector<int>{0, 8, 219, 51, 69, 171, 81, 41}));
 }
 
+// The jump ahead that lets a render start anywhere in the sequence lands
+// where that many single steps do, from any seed, across every bit of the
+// count that a picture can reach.
+TEST(NoiseGeneratorAdvance, LandsWhereSingleStepsDo)
+{
+    std::mt19937 rng(31);
+    for (uint32_t start : {0u, 1u, 0xFFFFFFFFu, uint32_t(rng()), uint32_t(rng())}) {
+        uint32_t stepped = start;
+        for (uint64_t n = 0; n <= 70000; ++n) {
+            if (n < 300 || n % 997 == 0 || n == 65536 || n == 70000)
+                ASSERT_EQ(NoiseGenerator::Advance(start, n), stepped) << start << " + " << n;
+            stepped = NoiseGenerator::Step(stepped);
+        }
+    }
+    // The map has period 2^32: a whole period, or its multiples, leaves any
+    // seed where it was.
+    EXPECT_EQ(NoiseGenerator::Advance(12345u, uint64_t(1) << 32), 12345u);
+    EXPECT_EQ(NoiseGenerator::Advance(12345u, uint64_t(3) << 40), 12345u);
+    EXPECT_EQ(NoiseGenerator::Advance(12345u, (uint64_t(1) << 32) + 5),
+              NoiseGenerator::Advance(12345u, 5));
+}
+
 TEST_F(CompositeTest, NoiseStaysBelow255)
 {
     for (int i = 0; i < 100000; ++i) {

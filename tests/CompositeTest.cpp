@@ -409,8 +409,9 @@ TEST(NoiseGeneratorAdvance, LandsWhereSingleStepsDo)
     for (uint32_t start : {0u, 1u, 0xFFFFFFFFu, uint32_t(rng()), uint32_t(rng())}) {
         uint32_t stepped = start;
         for (uint64_t n = 0; n <= 70000; ++n) {
-            if (n < 300 || n % 997 == 0 || n == 65536 || n == 70000)
+            if (n < 300 || n % 997 == 0 || n == 65536 || n == 70000) {
                 ASSERT_EQ(NoiseGenerator::Advance(start, n), stepped) << start << " + " << n;
+            }
             stepped = NoiseGenerator::Step(stepped);
         }
     }

@@ -21,7 +21,16 @@ namespace {
 // come from the knob table. Neighbours overlap by one pixel: each is 17
 // high, 16 apart.
 constexpr int kSliderTops[] = {0, 16, 32, 48, 64, 80, 96};
-static_assert(std::size(kSliderTops) == kKnobCount, "a place for every knob's slider");
+// Each knob's slider and caption.
+constexpr platform::TScrollBar *TForm4::*kSliderMembers[] = {
+    &TForm4::ScrollBar1, &TForm4::ScrollBar2, &TForm4::ScrollBar3, &TForm4::ScrollBar4,
+    &TForm4::ScrollBar5, &TForm4::ScrollBar6, &TForm4::ScrollBar7};
+constexpr QLabel *TForm4::*kLabelMembers[] = {&TForm4::Label1, &TForm4::Label2, &TForm4::Label3,
+                                              &TForm4::Label4, &TForm4::Label5, &TForm4::Label6,
+                                              &TForm4::Label7};
+static_assert(std::size(kSliderTops) == kKnobCount && std::size(kSliderMembers) == kKnobCount &&
+                  std::size(kLabelMembers) == kKnobCount,
+              "a slider, a caption and a place for every knob");
 
 } // namespace
 
@@ -56,24 +65,20 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
     SetFixedClientSize(295, 148);
 
     QWidget *client = Client();
-    platform::TScrollBar **bars[] = {&ScrollBar1, &ScrollBar2, &ScrollBar3, &ScrollBar4,
-                                     &ScrollBar5, &ScrollBar6, &ScrollBar7};
-    QLabel **labels[] = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7};
-    static_assert(std::size(bars) == kKnobCount && std::size(labels) == kKnobCount);
     for (size_t i = 0; i < kKnobCount; ++i) {
         const Knob &knob = kKnobs[i];
         const int top = kSliderTops[i];
         auto *bar = new platform::TScrollBar(client, 0, top, 233, 17, knob.min, knob.max);
         bar->OnChange = [this] { ScrollBar1Change(); };
         bar->SetCaption(QString::fromLatin1(knob.caption));
-        *bars[i] = bar;
+        this->*kSliderMembers[i] = bar;
         auto *label = new QLabel(QString::fromLatin1(knob.caption), client);
         // Ties the caption to its slider for assistive technology.
         label->setBuddy(bar);
         label->move(240, top + 4);
         label->adjustSize();
         label->resize(label->width(), 13);
-        *labels[i] = label;
+        this->*kLabelMembers[i] = label;
     }
     Button1 = new QPushButton(QStringLiteral("Reset"), client);
     Button1->setGeometry(4, 120, 137, 25);
@@ -103,7 +108,10 @@ TForm4::~TForm4() { State.Form4 = nullptr; }
 
 std::array<platform::TScrollBar *, kKnobCount> TForm4::ScrollBars() const
 {
-    return {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4, ScrollBar5, ScrollBar6, ScrollBar7};
+    std::array<platform::TScrollBar *, kKnobCount> bars;
+    for (size_t i = 0; i < kKnobCount; ++i)
+        bars[i] = this->*kSliderMembers[i];
+    return bars;
 }
 
 KnobPositions TForm4::Positions() const

@@ -9,6 +9,7 @@
 //   lumivane-fast-bench --benchmark_...      the same variants as Google
 //                                            Benchmark cases
 
+#include "imaging/CompositeCall.h"
 #include "imaging/FastComposite.h"
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/Knobs.h"
@@ -97,11 +98,10 @@ struct Picture {
     // c*(Contrast + Intensity) - grey*Intensity + tint term.
     void Transform()
     {
-        const CompositeArgs a = KnobArguments(*source, KnobsWith(0));
+        const CompositeCall a{KnobArguments(*source, KnobsWith(0))};
         const float contrast = a.Contrast, intensity = a.Intensity;
-        const float tint[3] = {float(a.Brightness + 2 * a.BlueTint - a.RedTint - a.GreenTint),
-                               float(a.Brightness + 2 * a.GreenTint - a.RedTint - a.BlueTint),
-                               float(a.Brightness + 2 * a.RedTint - a.GreenTint - a.BlueTint)};
+        const TintTerms terms = MakeTintTerms(a);
+        const float tint[3] = {float(terms.blue), float(terms.green), float(terms.red)};
         cv::Matx34f m;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j)

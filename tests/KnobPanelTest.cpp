@@ -72,10 +72,14 @@ TEST_F(KnobPanel, TheRendererSavesWhatThePanelSaves)
 {
     // An odd size: the last column and row stay as the file has them.
     const QString picture = MakePicture(QStringLiteral("same.bmp"), 37, 21);
+    // No effect, the noises, the trails, every knob at an end.
     const KnobPositions cases[] = {
-        {0, 0, 0, 0, 0, 0, 0},          {10, -20, 30, 5, 300, -700, 0},
-        {-255, 255, -7, -255, -1024, 2048, 2}, {40, 0, 0, 9, 0, 0, -77},
-        {0, 3, 0, 9, 1024, -2048, 5},   {1, 2, 3, 4, 5, 6, 1},
+        {0, 0, 0, 0, 0, 0, 0},
+        {10, -20, 30, 5, 300, -700, 0},
+        {-255, 255, -7, -255, -1024, 2048, 2},
+        {40, 0, 0, 9, 0, 0, -77},
+        {0, 3, 0, 9, 1024, -2048, 5},
+        {1, 2, 3, 4, 5, 6, 1},
     };
     Start({picture});
     const testing_support::TempDir out;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,59 +35,69 @@ namespace {
 std::string Fill(const std::string &first, const std::vector<std::string> &words,
                  const std::string &indent)
 {
-    std::string text, line = first;
+    std::string filled, line = first;
     for (const std::string &word : words) {
         if (line.size() + 1 + word.size() > 78) {
-            text += line + "\n";
+            filled += line + "\n";
             line = indent + word;
         } else {
             line += " " + word;
         }
     }
-    return text + line + "\n";
+    return filled + line + "\n";
 }
 
-// The knobs' options and ranges come from the knob table.
+// The words of a sentence, split at its spaces.
+std::vector<std::string> Words(const std::string &text)
+{
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// The items with `between` between them, and `last` before the last one:
+// "a, b or c".
+std::string Join(const std::vector<std::string> &items, const std::string &between = ", ",
+                 const std::string &last = ", ")
+{
+    std::string joined;
+    for (size_t i = 0; i < items.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == items.size() ? last : between) + items[i];
+    return joined;
+}
+
+// The knobs' options and ranges, and the output formats, come from their
+// tables.
 std::string Usage()
 {
     std::vector<std::string> options;
     for (const Knob &k : kKnobs)
         options.push_back(std::string("[--") + k.option + " N]");
     options.insert(options.end(), {"[--format F]", "[--quality Q]", "INPUT.bmp", "OUTPUT.bmp"});
-    // Knobs of the same range named together: "red, green -255..255;".
-    std::vector<std::string> ranges;
+    // Knobs of the same range named together: "red, green -255..255".
+    std::vector<std::string> ranges, sameRange;
     for (size_t i = 0; i < kKnobs.size(); ++i) {
         const Knob &k = kKnobs[i];
-        const bool last = i + 1 == kKnobs.size();
-        const bool sameAsNext =
-            !last && kKnobs[i + 1].min == k.min && kKnobs[i + 1].max == k.max;
-        if (sameAsNext) {
-            ranges.push_back(std::string(k.option) + ",");
+        sameRange.push_back(k.option);
+        if (i + 1 < kKnobs.size() && kKnobs[i + 1].min == k.min && kKnobs[i + 1].max == k.max)
             continue;
-        }
-        ranges.push_back(k.option);
-        ranges.push_back(std::to_string(k.min) + ".." + std::to_string(k.max) +
-                         (last ? "." : ";"));
+        ranges.push_back(Join(sameRange) + " " + std::to_string(k.min) + ".." +
+                         std::to_string(k.max));
+        sameRange.clear();
     }
-    // "(.png, .jpg; BMP for any other), or F: bmp, png or jpeg."
-    std::vector<std::string> output;
-    const std::vector<std::string> extensions = PictureFormatExtensions();
-    for (size_t i = 0; i < extensions.size(); ++i)
-        output.push_back((i == 0 ? "(." : ".") + extensions[i] +
-                         (i + 1 == extensions.size() ? ";" : ","));
-    output.insert(output.end(), {"BMP", "for", "any", "other),", "or", "F:"});
-    const std::vector<std::string> names = PictureFormatNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        output.push_back(names[i] + (i + 1 == names.size()   ? "."
-                                     : i + 2 == names.size() ? " or"
-                                                             : ","));
-    return "usage:\n" + Fill("  lumivane-render adjust", options, std::string(25, ' ')) +
+    std::vector<std::string> extensions;
+    for (const std::string &e : PictureFormatExtensions())
+        extensions.push_back("." + e);
+    return "usage:\n" +
+           Fill("  lumivane-render adjust", options, std::string(25, ' ')) +
            "  lumivane-render adjust [knobs and options as above] --out-dir DIR INPUT...\n"
            "      Renders INPUT as the knob panel does, with each knob at slider\n"
            "      position N (default 0), and saves the result as OUTPUT.\n" +
-           Fill("      Ranges:", ranges, "      ") +
+           Fill("      Ranges:", Words(Join(ranges, "; ", "; ") + "."), "      ") +
            "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA);\n" +
-           Fill("      OUTPUT is written in the format its extension names", output, "      ") +
+           Fill("      OUTPUT is written in the format its extension names",
+                Words("(" + Join(extensions) + "; BMP for any other), or F: " +
+                      Join(PictureFormatNames(), ", ", " or ") + "."),
+                "      ") +
            "      Q (1..100, default 95) is the JPEG and WebP quality. '-' as INPUT\n"
            "      reads standard input, as OUTPUT writes standard output (BMP unless\n"
            "      --format). With --out-dir, each INPUT is rendered into DIR under its\n"
@@ -389,12 +400,9 @@ void ParseOutputOptions(const ParsedArgs &p, RenderRequest &a)
 {
     if (const auto it = p.options.find("format"); it != p.options.end()) {
         a.format = PictureFormatNamed(it->second);
-        if (!a.format) {
-            std::string known;
-            for (const std::string &name : PictureFormatNames())
-                known += (known.empty() ? "" : ", ") + name;
-            throw UsageError("--format: unknown format '" + it->second + "'; one of " + known);
-        }
+        if (!a.format)
+            throw UsageError("--format: unknown format '" + it->second + "'; one of " +
+                             Join(PictureFormatNames()));
     }
     if (const auto it = p.options.find("quality"); it != p.options.end())
         a.quality = ParseInt("--quality", it->second, 1, 100);

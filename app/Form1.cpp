@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/PictureReader.h"
+#include "platform/QuestionBox.h"
 #include "platform/SoundOutput.h"
 
 #include <QFileInfo>
@@ -105,6 +106,9 @@ void TForm1::FormShow()
     FormPaint();
     State.Form4->Show();
     Beeper(Cue::Click);
+    // Both loads read the same file: its warnings are told once.
+    for (const std::string &warning : State.SourceSurface->Extras.warnings)
+        platform::TellLater(QString::fromStdString(warning));
 }
 
 void TForm1::FormPaint()

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,9 @@ struct PictureExtras {
     bool translucent = false; // pixels that were not fully opaque
     bool deepChannels = false; // values finer than 8 bits a channel
     int frames = 1;           // frames or pages; only the first is read
+    // Said once when the picture is opened, each naming the file: what of
+    // it was damaged or could not be read and is therefore not kept.
+    std::vector<std::string> warnings;
 
     bool any() const { return translucent || deepChannels || frames > 1; }
     // "transparency, more than 8 bits a channel and 3 frames or pages"

@@ -1,6 +1,7 @@
 #include "platform/QuestionBox.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 namespace platform {
 
@@ -15,5 +16,26 @@ bool AskYesNo(const QString &text)
     box.setObjectName(QStringLiteral("question"));
     return box.exec() == QMessageBox::Yes;
 }
+
+namespace {
+std::function<void(const QString &)> g_teller;
+}
+
+void TellLater(const QString &text)
+{
+    QTimer::singleShot(0, [text] {
+        if (g_teller) {
+            g_teller(text);
+            return;
+        }
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumivane"), text, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.setWindowRole(QStringLiteral("notice"));
+        box.setObjectName(QStringLiteral("notice"));
+        box.exec();
+    });
+}
+
+void SetTeller(std::function<void(const QString &)> teller) { g_teller = std::move(teller); }
 
 } // namespace platform

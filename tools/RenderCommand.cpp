@@ -258,12 +258,21 @@ void WriteStandardOutput(const QByteArray &bytes)
     }
 }
 
-void LoadInput(std::unique_ptr<TWin> &win, const std::string &name)
+// What a picture's load found damaged or dropped, one line each; the
+// render goes on.
+void TellWarnings(const TWin &win, std::ostream &err)
+{
+    for (const std::string &warning : win.Extras.warnings)
+        err << "lumivane-render: " << warning << "\n";
+}
+
+void LoadInput(std::unique_ptr<TWin> &win, const std::string &name, std::ostream &err)
 {
     if (name == "-")
         TWin::LoadPictureBytes(win, ReadStandardInput(), kStdinName);
     else
         TWin::LoadBitmapFile(win, name);
+    TellWarnings(*win, err);
 }
 
 std::unique_ptr<TWin> CopyOf(const TWin &picture)
@@ -304,16 +313,18 @@ void SaveOutput(TWin &picture, const std::string &out, const RenderRequest &a)
     picture.SavePictureFile(out, a.format.value_or(PictureFormatForName(out)), a.quality);
 }
 
-void Run(const RenderRequest &a)
+void Run(const RenderRequest &a, std::ostream &err)
 {
     std::unique_ptr<TWin> dest, source;
     if (a.knobs) {
         // The knob panel renders a working copy of the picture as loaded.
-        LoadInput(source, a.source);
+        LoadInput(source, a.source, err);
         dest = CopyOf(*source);
     } else {
         TWin::LoadBitmapFile(dest, a.dest);
+        TellWarnings(*dest, err);
         TWin::LoadBitmapFile(source, a.source);
+        TellWarnings(*source, err);
     }
     Draw(a, *dest, *source);
     SaveOutput(*dest, a.out, a);
@@ -366,6 +377,12 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
                     throw std::runtime_error("Is a directory");
                 std::unique_ptr<TWin> source;
                 TWin::LoadBitmapFile(source, input);
+                {
+                    std::lock_guard lock(reportLock);
+                    if (showProgress && !source->Extras.warnings.empty())
+                        err << "\r\033[K";
+                    TellWarnings(*source, err);
+                }
                 std::unique_ptr<TWin> dest = CopyOf(*source);
                 {
                     // The noise generator is program-wide: one render at a
@@ -572,7 +589,7 @@ int RunRenderCommand(const std::vector<std::string> &args, std::ostream &out, st
     if (!parsed.batch.empty())
         return RunBatch(parsed, err);
     try {
-        Run(parsed);
+        Run(parsed, err);
     } catch (const std::exception &e) {
         const bool fromStdin = parsed.knobs && parsed.source == "-";
         err << "lumivane-render: " << (fromStdin ? Named(kStdinName, e.what()) : e.what())

@@ -1,6 +1,7 @@
 #include "app/PictureSave.h"
 
 #include "app/ProgramState.h"
+#include "platform/PictureMetadata.h"
 #include "platform/QuestionBox.h"
 
 #include <QFileInfo>
@@ -12,16 +13,25 @@ bool SaveWorkingPicture(const QString &target, const QString &loadedFrom)
     TWin &working = *State.WorkingSurface;
     const bool replacesTheSource =
         !loadedFrom.isEmpty() && QFileInfo(target) == QFileInfo(loadedFrom);
-    if (replacesTheSource && working.Extras.any()) {
+    // What the file's own format, written anew, has no room for.
+    const char *format = PictureFormatName(PictureFormatForName(target.toStdString()));
+    std::vector<std::string> unkept;
+    if (working.Extras.metadata && !platform::formatCarriesTags(format))
+        unkept.push_back("metadata");
+    if (working.Extras.colourProfile && !platform::formatCarriesColourProfile(format))
+        unkept.push_back("a colour profile");
+    if (replacesTheSource && (working.Extras.any() || !unkept.empty())) {
         const QString question =
             QStringLiteral("%1 holds %2, which the saved picture cannot keep. Save it "
                            "without them?")
-                .arg(target, QString::fromStdString(working.Extras.describe()));
+                .arg(target, QString::fromStdString(working.Extras.describe(unkept)));
         if (!platform::AskYesNo(question))
             return false;
     }
     working.SavePictureFile(target.toStdString());
-    // The named file now holds exactly the picture: nothing more to lose.
+    // The named file now holds exactly the picture and what its format
+    // keeps of the rest: nothing more to lose by saving it again. The
+    // metadata stays with the picture for saves in other formats.
     working.Extras = {};
     return true;
 }

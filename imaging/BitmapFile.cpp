@@ -8,6 +8,8 @@
 #include "platform/BitmapReader.h"
 #include "platform/BitmapWriter.h"
 
+#include <QFile>
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -52,6 +54,11 @@ void TWin::LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileNam
         LoadForeignPicture(win, [&](platform::PictureExtras *extras) {
             return platform::readPictureFile(FileName, extras);
         });
+        // The file is read again for what it holds beside the pixels; a
+        // file gone since then simply gives none.
+        QFile file(QString::fromStdString(FileName));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        AttachMetadata(*win, platform::readPictureMetadata(bytes, FileName, win->Extras.warnings));
         return;
     }
     // 24-bit uncompressed files, the kind this program writes, are read
@@ -62,8 +69,10 @@ void TWin::LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileNam
             win = std::make_unique<TWin>(width, height);
             return platform::PixelRows{win->Bits, win->Stride};
         });
-        if (direct)
+        if (direct) {
+            AttachMetadata(*win, platform::readBitmapFileMetadata(FileName));
             return;
+        }
     } catch (...) {
         // As after any failed read: an empty surface in place of the old one.
         win.reset();
@@ -72,11 +81,14 @@ void TWin::LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileNam
     }
 
     LoadInto(win, [&](platform::TBitmap &bitmap) { bitmap.loadFromFile(FileName); });
+    AttachMetadata(*win, platform::readBitmapFileMetadata(FileName));
 }
 
 void TWin::LoadBitmapBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes)
 {
     LoadInto(win, [&](platform::TBitmap &bitmap) { bitmap.loadFromBytes(Bytes); });
+    std::vector<std::string> none; // a BMP's metadata is its profile alone
+    AttachMetadata(*win, platform::readPictureMetadata(Bytes, {}, none));
 }
 
 void TWin::SaveBitmapFile(const std::string &FileName)

@@ -39,12 +39,20 @@ void LoadForeignPicture(std::unique_ptr<TWin> &win,
     win->Extras = extras;
 }
 
+void AttachMetadata(TWin &win, platform::PictureMetadata metadata)
+{
+    win.Metadata = std::move(metadata);
+    win.Extras.metadata = win.Metadata.hasTags() || !win.Metadata.pngChunks.empty();
+    win.Extras.colourProfile = win.Metadata.hasColourProfile();
+}
+
 void TWin::LoadPictureBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes,
                             const std::string &Name)
 {
     LoadForeignPicture(win, [&](platform::PictureExtras *extras) {
         return platform::decodePicture(Bytes, Name, extras);
     });
+    AttachMetadata(*win, platform::readPictureMetadata(Bytes, Name, win->Extras.warnings));
 }
 
 QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::string &Name) const
@@ -55,7 +63,9 @@ QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::str
         const std::vector<uint8_t> bytes = platform::encodeBitmap(view);
         return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     }
-    return platform::encodePicture(view, PictureFormatName(Format), Quality, Name);
+    const char *format = PictureFormatName(Format);
+    return platform::embedPictureMetadata(platform::encodePicture(view, format, Quality, Name),
+                                          format, Metadata, width(), height(), Name);
 }
 
 void TWin::SavePictureFile(const std::string &FileName, int Quality)

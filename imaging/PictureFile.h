@@ -2,6 +2,7 @@
 // The surface's side of pictures read by Qt's readers.
 
 #include "imaging/Win.h"
+#include "platform/PictureMetadata.h"
 
 #include <QImage>
 #include <functional>
@@ -12,3 +13,7 @@
 // failed read `win` holds an empty surface and the error goes on.
 void LoadForeignPicture(std::unique_ptr<TWin> &win,
                         const std::function<QImage(platform::PictureExtras *)> &read);
+
+// Gives `win` the metadata its file held and notes in its Extras that a
+// save in a format without room for it would lose it.
+void AttachMetadata(TWin &win, platform::PictureMetadata metadata);

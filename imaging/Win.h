@@ -13,6 +13,7 @@
 #include "platform/BitmapInfoHeader.h"
 #include "platform/DibSection.h"
 #include "platform/DrawingContext.h"
+#include "platform/PictureMetadata.h"
 #include "platform/PictureReader.h"
 
 #include <QByteArray>
@@ -112,4 +113,7 @@ public:
     // What the file this surface was loaded from held that the surface
     // cannot (transparency, finer channels, more frames).
     platform::PictureExtras Extras;
+    // What the file held beside its pixels (EXIF, XMP, IPTC, the colour
+    // profile), written into every save in a format that carries it.
+    platform::PictureMetadata Metadata;
 };

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -21,6 +22,30 @@
 namespace platform {
 
 namespace {
+
+// The process's file mode mask, read without changing it: setting it to
+// learn it would, between two saves on two threads, leave it at 0 and make
+// every later file world-writable. The kernel tells it in /proc; where it
+// does not, it is learnt once, before any save can run on another thread.
+mode_t fileModeMask()
+{
+    static const mode_t mask = [] {
+        if (FILE *status = std::fopen("/proc/self/status", "re")) {
+            char line[256];
+            unsigned value = 0;
+            bool found = false;
+            while (!found && std::fgets(line, sizeof line, status))
+                found = std::sscanf(line, "Umask: %o", &value) == 1;
+            std::fclose(status);
+            if (found)
+                return mode_t(value);
+        }
+        const mode_t old = ::umask(0);
+        ::umask(old);
+        return old;
+    }();
+    return mask;
+}
 
 // Writes the buffers of `iov` in order, in as few calls as the system
 // allows, resuming after short writes. Returns 0 or the system's error.
@@ -274,9 +299,7 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
             return Renamed::WriteInPlace;
         }
     } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd, 0666 & ~mask) != 0)
+        if (::fchmod(fd, 0666 & ~fileModeMask()) != 0)
             error = errno;
     }
     const char *step = "write"; // what failed, for the message

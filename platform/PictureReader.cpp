@@ -221,7 +221,7 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
 
 } // namespace
 
-std::string PictureExtras::describe() const
+std::string PictureExtras::describe(const std::vector<std::string> &more) const
 {
     std::vector<std::string> parts;
     if (translucent)
@@ -230,6 +230,7 @@ std::string PictureExtras::describe() const
         parts.push_back("more than 8 bits a channel");
     if (frames > 1)
         parts.push_back(std::to_string(frames) + " frames or pages");
+    parts.insert(parts.end(), more.begin(), more.end());
     std::string text;
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)

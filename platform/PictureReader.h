@@ -16,13 +16,19 @@ struct PictureExtras {
     bool translucent = false; // pixels that were not fully opaque
     bool deepChannels = false; // values finer than 8 bits a channel
     int frames = 1;           // frames or pages; only the first is read
+    // The file carried metadata (EXIF, XMP, IPTC, PNG texts) or a colour
+    // profile: kept by every save in a format that can carry them, lost by
+    // one in a format that cannot (PictureMetadata.h).
+    bool metadata = false;
+    bool colourProfile = false;
     // Said once when the picture is opened, each naming the file: what of
     // it was damaged or could not be read and is therefore not kept.
     std::vector<std::string> warnings;
 
     bool any() const { return translucent || deepChannels || frames > 1; }
-    // "transparency, more than 8 bits a channel and 3 frames or pages"
-    std::string describe() const;
+    // "transparency, more than 8 bits a channel and 3 frames or pages",
+    // followed by `more`
+    std::string describe(const std::vector<std::string> &more = {}) const;
 };
 
 // A name that ends in ".bmp" in any case: only the BMP reader reads it.

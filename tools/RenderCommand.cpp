@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -72,7 +73,7 @@ std::string Usage()
     std::vector<std::string> options;
     for (const Knob &k : kKnobs)
         options.push_back(std::string("[--") + k.option + " N]");
-    options.insert(options.end(), {"[--format F]", "[--quality Q]", "INPUT.bmp", "OUTPUT.bmp"});
+    options.insert(options.end(), {"[--format F]", "[--quality Q]", "[--strip]", "INPUT.bmp", "OUTPUT.bmp"});
     // Knobs of the same range named together: "red, green -255..255".
     std::vector<std::string> ranges, sameRange;
     for (size_t i = 0; i < kKnobs.size(); ++i) {
@@ -98,7 +99,9 @@ std::string Usage()
                 Words("(" + Join(extensions) + "; BMP for any other), or F: " +
                       Join(PictureFormatNames(), ", ", " or ") + "."),
                 "      ") +
-           "      Q (1..100, default 95) is the JPEG and WebP quality. '-' as INPUT\n"
+           "      Q (1..100, default 95) is the JPEG and WebP quality. The output keeps\n"
+           "      the input's metadata (EXIF, XMP, IPTC) and colour profile where its\n"
+           "      format can; --strip writes neither. '-' as INPUT\n"
            "      reads standard input, as OUTPUT writes standard output (BMP unless\n"
            "      --format). With --out-dir, each INPUT is rendered into DIR under its\n"
            "      own name, several at once.\n"
@@ -108,8 +111,8 @@ std::string Usage()
            "                         [--contrast F] [--intensity F] [--tint R,G,B]\n"
            "                         [--effect N] [--clamp N] [--crop L,T,R,B] [--repeat K]\n"
            "      Draws SRC onto DEST with Composite K times (default 1) and saves\n"
-           "      the result as OUT (standard output for '-'; --format and --quality\n"
-           "      as for adjust).\n"
+           "      the result as OUT (standard output for '-'; --format, --quality\n"
+           "      and --strip as for adjust).\n"
            "  '--' ends the options; every option may be given once.\n"
            "  lumivane-render --help\n"
            "Exit status: 0 done, 1 a file could not be loaded or saved, 2 usage error.\n";
@@ -168,8 +171,12 @@ std::vector<std::string> SplitList(const std::string &option, const std::string 
 // Options with a value, and the positional arguments in between.
 struct ParsedArgs {
     std::map<std::string, std::string> options;
+    std::set<std::string> flags;
     std::vector<std::string> positional;
 };
+
+// Options that take no value.
+const std::vector<std::string> kFlags{"strip"};
 
 ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
                         const std::vector<std::string> &known)
@@ -185,8 +192,15 @@ ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
             bool isKnown = false;
             for (const std::string &k : known)
                 isKnown = isKnown || k == name;
-            if (!isKnown)
+            const bool isFlag =
+                std::find(kFlags.begin(), kFlags.end(), name) != kFlags.end();
+            if (!isKnown && !isFlag)
                 throw UsageError("unknown option " + a);
+            if (isFlag) {
+                if (!parsed.flags.insert(name).second)
+                    throw UsageError(a + " is given more than once");
+                continue;
+            }
             if (i + 1 >= args.size())
                 throw UsageError(a + " needs a value");
             if (!parsed.options.emplace(name, args[++i]).second)
@@ -212,6 +226,8 @@ struct RenderRequest {
     // Given by --format; otherwise the output's name decides.
     std::optional<PictureFormat> format;
     int32_t quality = kDefaultPictureQuality;
+    // --strip: the outputs carry no metadata and no colour profile.
+    bool strip = false;
     // adjust --out-dir: the folder, and every input with its output.
     std::string outDir;
     std::vector<std::pair<std::string, std::string>> batch;
@@ -285,6 +301,7 @@ std::unique_ptr<TWin> CopyOf(const TWin &picture)
                                  std::to_string(picture.width()) + " x " +
                                  std::to_string(picture.height()) + " pixels");
     std::memcpy(copy->Bits, picture.Bits, size_t(picture.Stride) * size_t(picture.height()));
+    copy->Metadata = picture.Metadata;
     return copy;
 }
 
@@ -305,6 +322,8 @@ void Draw(const RenderRequest &r, TWin &dest, TWin &source)
 
 void SaveOutput(TWin &picture, const std::string &out, const RenderRequest &a)
 {
+    if (a.strip)
+        picture.Metadata = {};
     if (out == "-") {
         WriteStandardOutput(
             picture.EncodePicture(a.format.value_or(PictureFormat::Bmp), a.quality, "standard output"));
@@ -423,6 +442,7 @@ void ParseOutputOptions(const ParsedArgs &p, RenderRequest &a)
     }
     if (const auto it = p.options.find("quality"); it != p.options.end())
         a.quality = ParseInt("--quality", it->second, 1, 100);
+    a.strip = p.flags.count("strip") > 0;
 }
 
 // Each input's output in DIR; refuses what would overwrite an input or

@@ -1,0 +1,61 @@
+#pragma once
+// What a picture file says about its picture beside the pixels: EXIF, XMP
+// and IPTC (through exiv2), the embedded colour profile and, for PNG, the
+// colour and text chunks. Read when a picture is opened and written into
+// every save of it, so that a photo keeps its date, camera, place, title
+// and the meaning of its colour values.
+
+#include <QByteArray>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct MetadataTags; // exiv2's containers, kept out of every other layer
+
+struct PictureMetadata {
+    // EXIF, XMP and IPTC as read; shared and never changed after the read.
+    std::shared_ptr<const MetadataTags> tags;
+    // The ICC profile's bytes, exactly as the file held them.
+    QByteArray iccProfile;
+    // Whole PNG chunks (length, type, data, CRC) that no tag above holds:
+    // sRGB, gAMA, cHRM and the text chunks.
+    std::vector<QByteArray> pngChunks;
+
+    // EXIF, XMP or IPTC present.
+    bool hasTags() const;
+    bool hasColourProfile() const { return !iccProfile.isEmpty(); }
+    bool empty() const { return !hasTags() && iccProfile.isEmpty() && pngChunks.empty(); }
+};
+
+// Reads what the picture file `bytes` holds beside its pixels. Never
+// throws: a part that cannot be read (damaged EXIF, a broken XMP packet) is
+// left out and named in `warnings` ("photo.jpg: its EXIF data is damaged
+// and is not kept"), with `name` as the file's name. Formats that carry no
+// metadata give an empty result.
+PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &name,
+                                    std::vector<std::string> &warnings);
+
+// The colour profile of a BMP file with a version 5 header that embeds
+// one, read from the file; empty for every other file.
+PictureMetadata readBitmapFileMetadata(const std::string &fileName);
+
+// Which output formats carry what: EXIF, XMP and IPTC, and the profile.
+// `format` is the writer's name for it ("png", "jpeg", "tiff", "webp", ...).
+bool formatCarriesTags(const char *format);
+bool formatCarriesColourProfile(const char *format);
+
+// The file `encoded` (as the picture writer made it in `format`, for a
+// picture of `width` x `height`) with `metadata` written into it: EXIF,
+// XMP and IPTC as they were, except that the orientation becomes 1 (the
+// pixels were turned upright when read), the pixel dimensions give the
+// saved size and the stale EXIF thumbnail is left out; the profile and
+// PNG chunks byte for byte. Parts the format cannot carry are left out.
+// Throws std::runtime_error "Cannot write file <name>: ..." when exiv2
+// cannot write them.
+QByteArray embedPictureMetadata(const QByteArray &encoded, const char *format,
+                                const PictureMetadata &metadata, int width, int height,
+                                const std::string &name);
+
+} // namespace platform

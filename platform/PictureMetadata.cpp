@@ -19,9 +19,29 @@ struct MetadataTags {
     Exiv2::IptcData iptc;
 };
 
+namespace {
+
+QByteArray chunkType(const QByteArray &chunk) { return chunk.mid(4, 4); }
+
+bool isTextChunk(const QByteArray &chunk)
+{
+    const QByteArray type = chunkType(chunk);
+    return type == "tEXt" || type == "zTXt" || type == "iTXt";
+}
+
+} // namespace
+
 bool PictureMetadata::hasTags() const
 {
-    return tags && !(tags->exif.empty() && tags->xmp.empty() && tags->iptc.empty());
+    return (tags && !(tags->exif.empty() && tags->xmp.empty() && tags->iptc.empty())) ||
+           std::any_of(pngChunks.begin(), pngChunks.end(), isTextChunk);
+}
+
+bool PictureMetadata::hasColourProfile() const
+{
+    return !iccProfile.isEmpty() ||
+           std::any_of(pngChunks.begin(), pngChunks.end(),
+                       [](const QByteArray &chunk) { return !isTextChunk(chunk); });
 }
 
 namespace {
@@ -142,8 +162,8 @@ bool isTagCarrier(const QByteArray &chunkData)
     return chunkData.startsWith("Raw profile type ") || chunkData.startsWith("XML:com.adobe.xmp");
 }
 
-// The chunks of a PNG that say what its values mean (sRGB, gAMA, cHRM) and
-// its texts, whole; a chunk whose checksum fails is left out.
+// The chunks of a PNG that say what its values mean (iCCP, sRGB, gAMA,
+// cHRM) and its texts, whole; a chunk whose checksum fails is left out.
 std::vector<QByteArray> pngChunksToKeep(const QByteArray &bytes, bool &damaged)
 {
     std::vector<QByteArray> kept;
@@ -155,7 +175,8 @@ std::vector<QByteArray> pngChunksToKeep(const QByteArray &bytes, bool &damaged)
         const QByteArray type = bytes.mid(at + 4, 4);
         const QByteArray data = bytes.mid(at + 8, length);
         const qsizetype whole = qsizetype(length) + 12;
-        const bool colour = type == "sRGB" || type == "gAMA" || type == "cHRM";
+        const bool colour =
+            type == "iCCP" || type == "sRGB" || type == "gAMA" || type == "cHRM";
         const bool text = type == "tEXt" || type == "zTXt" || type == "iTXt";
         if ((colour || text) && !(text && isTagCarrier(data))) {
             const uint32_t crc = qFromBigEndian<uint32_t>(bytes.constData() + at + 8 + length);
@@ -418,6 +439,31 @@ QByteArray embedWebp(const QByteArray &encoded, const PictureMetadata &metadata,
     return out + body;
 }
 
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<uint32_t>(uint32_t(data.size()), chunk.data());
+    chunk += QByteArray(type, 4) + data;
+    const auto crc = uint32_t(crc32(0, reinterpret_cast<const Bytef *>(chunk.constData() + 4),
+                                    uInt(data.size() + 4)));
+    QByteArray tail(4, '\0');
+    qToBigEndian<uint32_t>(crc, tail.data());
+    return chunk + tail;
+}
+
+// iCCP: a name, compression method 0, the profile deflated.
+QByteArray pngProfileChunk(const QByteArray &profile)
+{
+    uLongf size = compressBound(uLong(profile.size()));
+    QByteArray deflated(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef *>(deflated.data()), &size,
+                  reinterpret_cast<const Bytef *>(profile.constData()), uLong(profile.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("its colour profile could not be compressed");
+    deflated.truncate(qsizetype(size));
+    return pngChunk("iCCP", QByteArray("ICC profile", 11) + QByteArray(2, '\0') + deflated);
+}
+
 // The other formats through exiv2, working on the bytes in memory.
 QByteArray embedWithExiv2(const QByteArray &encoded, const char *format,
                           const PictureMetadata &metadata, int width, int height)
@@ -434,7 +480,10 @@ QByteArray embedWithExiv2(const QByteArray &encoded, const char *format,
         if (!metadata.tags->iptc.empty())
             image->setIptcData(metadata.tags->iptc);
     }
-    if (metadata.hasColourProfile()) {
+    const bool png = std::strcmp(format, "png") == 0;
+    // exiv2 0.27 writes a PNG's profile under an empty name, which readers
+    // refuse: PNG's profile chunk is made here.
+    if (!metadata.iccProfile.isEmpty() && !png) {
         Exiv2::DataBuf profile(reinterpret_cast<const Exiv2::byte *>(metadata.iccProfile.constData()),
                                long(metadata.iccProfile.size()));
         image->setIccProfile(profile, false);
@@ -448,13 +497,18 @@ QByteArray embedWithExiv2(const QByteArray &encoded, const char *format,
     if (got != long(out.size()))
         throw std::runtime_error("the written file could not be read back");
 
-    if (std::strcmp(format, "png") == 0 && !metadata.pngChunks.empty() && isPng(out)) {
+    if (png && isPng(out)) {
+        QByteArray chunks;
+        bool profileChunk = false;
+        for (const QByteArray &chunk : metadata.pngChunks) {
+            chunks += chunk;
+            profileChunk = profileChunk || chunkType(chunk) == "iCCP";
+        }
+        if (!profileChunk && !metadata.iccProfile.isEmpty())
+            chunks += pngProfileChunk(metadata.iccProfile);
         // Right behind the header chunk, before any picture data, where
         // colour chunks must stand.
         constexpr qsizetype kAfterHeader = 8 + 12 + 13;
-        QByteArray chunks;
-        for (const QByteArray &chunk : metadata.pngChunks)
-            chunks += chunk;
         out.insert(kAfterHeader, chunks);
     }
     return out;

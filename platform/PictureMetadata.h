@@ -19,13 +19,15 @@ struct PictureMetadata {
     std::shared_ptr<const MetadataTags> tags;
     // The ICC profile's bytes, exactly as the file held them.
     QByteArray iccProfile;
-    // Whole PNG chunks (length, type, data, CRC) that no tag above holds:
-    // sRGB, gAMA, cHRM and the text chunks.
+    // Whole PNG chunks (length, type, data, CRC) of a PNG file, for a save
+    // as PNG: iCCP, sRGB, gAMA, cHRM and the text chunks that no tag above
+    // holds.
     std::vector<QByteArray> pngChunks;
 
-    // EXIF, XMP or IPTC present.
+    // EXIF, XMP, IPTC or PNG texts present.
     bool hasTags() const;
-    bool hasColourProfile() const { return !iccProfile.isEmpty(); }
+    // A profile, or a PNG's chunks that say what its values mean.
+    bool hasColourProfile() const;
     bool empty() const { return !hasTags() && iccProfile.isEmpty() && pngChunks.empty(); }
 };
 

@@ -1,0 +1,290 @@
+// A photo keeps what it holds beside its pixels through every save: EXIF,
+// XMP, IPTC, PNG texts and the colour profile, with the orientation, the
+// size and the thumbnail made true for the saved picture. Read back by
+// exiftool, a reader independent of ours.
+
+#include "imaging/PictureFile.h"
+#include "imaging/Win.h"
+#include "tests/RenderRunner.h"
+#include "tests/TestSupport.h"
+
+#include <QColorSpace>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace testing_support;
+
+namespace {
+
+std::string Run(const std::string &command)
+{
+    std::string output;
+    FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, got);
+    pclose(pipe);
+    return output;
+}
+
+// Every tag exiftool finds, by "Group:Name" with numeric values.
+QJsonObject TagsOf(const std::string &file)
+{
+    const std::string json = Run("exiftool -j -G1 -n " + ShellQuote(file));
+    const QJsonArray all = QJsonDocument::fromJson(QByteArray::fromStdString(json)).array();
+    return all.isEmpty() ? QJsonObject() : all[0].toObject();
+}
+
+std::vector<uint8_t> ProfileOf(const std::string &file)
+{
+    const std::string bytes = Run("exiftool -b -ICC_Profile " + ShellQuote(file));
+    return {bytes.begin(), bytes.end()};
+}
+
+// The decoded values alone, whatever colour space a reader names.
+bool SamePixels(const std::string &a, const std::string &b)
+{
+    QImage x = QImage(QString::fromStdString(a)).convertToFormat(QImage::Format_RGB32);
+    QImage y = QImage(QString::fromStdString(b)).convertToFormat(QImage::Format_RGB32);
+    x.setColorSpace({});
+    y.setColorSpace({});
+    return !x.isNull() && x == y;
+}
+
+// The fixtures, made once for the whole program.
+class Photos : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new TempDir;
+        const std::string command = "/usr/bin/python3 " LUMIVANE_SOURCE_DIR
+                                    "/tests/metadata/make-photos.py " +
+                                    ShellQuote(dir_->path().string());
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    static void TearDownTestSuite()
+    {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    static std::string Fixture(const std::string &name) { return dir_->file(name); }
+    static std::vector<uint8_t> TableProfile() { return ReadFile(Fixture("lut.icc")); }
+
+    TempDir out_;
+    static TempDir *dir_;
+};
+TempDir *Photos::dir_ = nullptr;
+
+struct Carry {
+    const char *from, *to;
+};
+
+class CarriedThrough : public Photos, public ::testing::WithParamInterface<Carry> {};
+
+// Adjusted, saved in a format, read back: every fact of the photo is there,
+// and what an editor must update is updated.
+TEST_P(CarriedThrough, EverySaveKeepsThePhotosFacts)
+{
+    const Carry c = GetParam();
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture(std::string("photo.") + c.from));
+    ASSERT_TRUE(picture->Extras.warnings.empty());
+    const std::string saved = out_.file(std::string("saved.") + c.to);
+    picture->SavePictureFile(saved);
+
+    const QJsonObject tags = TagsOf(saved);
+    const std::string to = c.to;
+    EXPECT_EQ(tags["ExifIFD:DateTimeOriginal"].toString(), "2024:05:01 10:00:00");
+    EXPECT_EQ(tags["IFD0:Make"].toString(), "TestCam");
+    EXPECT_EQ(tags["IFD0:Model"].toString(), "T1");
+    EXPECT_DOUBLE_EQ(tags["GPS:GPSLatitude"].toDouble(), 48.1);
+    EXPECT_DOUBLE_EQ(tags["GPS:GPSLongitude"].toDouble(), 11.5);
+    EXPECT_EQ(tags["XMP-dc:Title"].toString(), "Lakeside");
+    if (to != "webp" && std::string(c.from) != "webp") {
+        EXPECT_EQ(tags["IPTC:Keywords"].toString(), "holiday");
+    }
+    if (to == "png" && std::string(c.from) == "png") {
+        EXPECT_EQ(tags["PNG:Author"].toString(), "Ada");
+    }
+    EXPECT_EQ(ProfileOf(saved), TableProfile()) << "the table-built profile, byte for byte";
+
+    // Upright as saved, at the saved size, and said so.
+    EXPECT_EQ(tags["IFD0:Orientation"].toInt(), 1);
+    EXPECT_EQ(tags["XMP-tiff:Orientation"].toInt(), 1);
+    EXPECT_EQ(tags["ExifIFD:ExifImageWidth"].toInt(), picture->width());
+    EXPECT_EQ(tags["ExifIFD:ExifImageHeight"].toInt(), picture->height());
+    EXPECT_FALSE(tags.contains("IFD1:ThumbnailImage")) << "a stale thumbnail was kept";
+    EXPECT_FALSE(tags.contains("IFD1:ThumbnailOffset"));
+
+    QImageReader reader(QString::fromStdString(saved));
+    reader.setAutoTransform(true);
+    const QImage back = reader.read();
+    ASSERT_FALSE(back.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(back.width(), picture->width());
+    EXPECT_EQ(back.height(), picture->height());
+    // The top-left corner stays the colour it was on screen (a lossy
+    // format moves values a little).
+    const QColor corner = back.pixelColor(2, 2);
+    const Bgr shown = GetPixel(*picture, 2, 2);
+    EXPECT_NEAR(corner.red(), shown.r, 12);
+    EXPECT_NEAR(corner.green(), shown.g, 12);
+    EXPECT_NEAR(corner.blue(), shown.b, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, CarriedThrough,
+    ::testing::Values(Carry{"jpg", "jpg"}, Carry{"png", "png"}, Carry{"tif", "tif"},
+                      Carry{"webp", "webp"}, Carry{"jpg", "png"}, Carry{"jpg", "tif"},
+                      Carry{"jpg", "webp"}, Carry{"png", "jpg"}, Carry{"tif", "jpg"},
+                      Carry{"webp", "jpg"}),
+    [](const auto &info) { return std::string(info.param.from) + "_to_" + info.param.to; });
+
+// The profile a BMP embeds goes into a format that can carry it; the BMP
+// writer itself stays as it always was.
+TEST_F(Photos, ABitmapsEmbeddedProfileReachesAPngAndTheBitmapWriterIsUnchanged)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("profile-v5.bmp"));
+    EXPECT_TRUE(picture->Extras.colourProfile);
+    EXPECT_FALSE(picture->Extras.metadata);
+    picture->SavePictureFile(out_.file("v5.png"));
+    EXPECT_EQ(ProfileOf(out_.file("v5.png")), TableProfile());
+
+    picture->SavePictureFile(out_.file("v5.bmp"));
+    auto plain = std::make_unique<TWin>(picture->width(), picture->height());
+    std::memcpy(plain->Bits, picture->Bits, size_t(picture->Stride) * picture->height());
+    plain->SaveBitmapFile(out_.file("plain.bmp"));
+    EXPECT_EQ(ReadFile(out_.file("v5.bmp")), ReadFile(out_.file("plain.bmp")));
+}
+
+// --strip shares a picture without its private details: no EXIF, XMP,
+// IPTC or profile, and the same pixels as a save that keeps them.
+TEST_F(Photos, StripWritesNoMetadataAndTheSamePixels)
+{
+    for (const char *ext : {"jpg", "png", "tif", "webp"}) {
+        SCOPED_TRACE(ext);
+        const std::string in = Fixture(std::string("photo.") + ext);
+        const std::string kept = out_.file(std::string("kept.") + ext);
+        const std::string stripped = out_.file(std::string("stripped.") + ext);
+        ASSERT_EQ(RunRenderer(out_, {"adjust", "--red", "9", in, kept}).exitCode, 0);
+        const RenderOutcome o = RunRenderer(out_, {"adjust", "--red", "9", "--strip", in, stripped});
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+
+        const QJsonObject tags = TagsOf(stripped);
+        for (auto it = tags.begin(); it != tags.end(); ++it)
+            for (const char *group : {"ExifIFD", "GPS", "XMP", "IPTC", "ICC", "IFD1", "InteropIFD"})
+                EXPECT_FALSE(it.key().startsWith(group)) << it.key().toStdString();
+        for (const char *tag : {"IFD0:Make", "ExifIFD:DateTimeOriginal", "GPS:GPSLatitude",
+                                "XMP-dc:Title", "IPTC:Keywords", "PNG:Author"})
+            EXPECT_FALSE(tags.contains(tag)) << tag;
+        EXPECT_TRUE(ProfileOf(stripped).empty());
+        EXPECT_TRUE(SamePixels(stripped, kept));
+    }
+}
+
+// A JPEG whose EXIF block is broken in the ways real files break it.
+// `damage` rewrites the bytes of photo.jpg's EXIF (TIFF header at `tiff`).
+struct Damage {
+    const char *name;
+    void (*damage)(std::vector<uint8_t> &file, size_t app1, size_t tiff);
+};
+
+uint32_t Big32(const std::vector<uint8_t> &b, size_t at)
+{
+    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+void PutBig32(std::vector<uint8_t> &b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = uint8_t(v >> (24 - 8 * i));
+}
+
+size_t Ifd0(const std::vector<uint8_t> &b, size_t tiff) { return tiff + Big32(b, tiff + 4); }
+
+const Damage kDamages[] = {
+    {"ALoopOfDirectories",
+     [](std::vector<uint8_t> &b, size_t, size_t tiff) {
+         const size_t ifd = Ifd0(b, tiff);
+         const size_t entries = size_t(b[ifd]) << 8 | b[ifd + 1];
+         PutBig32(b, ifd + 2 + 12 * entries, Big32(b, tiff + 4)); // the next one is itself
+     }},
+    {"ValuesBeyondTheBlock",
+     [](std::vector<uint8_t> &b, size_t, size_t tiff) {
+         const size_t ifd = Ifd0(b, tiff);
+         const size_t entries = size_t(b[ifd]) << 8 | b[ifd + 1];
+         for (size_t e = 0; e < entries; ++e)
+             PutBig32(b, ifd + 2 + 12 * e + 8, 0x7fffff00);
+     }},
+    {"ATruncatedBlock",
+     [](std::vector<uint8_t> &b, size_t app1, size_t) {
+         // The segment ends 200 bytes early; its data is cut with it.
+         const size_t length = size_t(b[app1 + 2]) << 8 | b[app1 + 3];
+         const size_t cut = 200;
+         b[app1 + 2] = uint8_t((length - cut) >> 8);
+         b[app1 + 3] = uint8_t(length - cut);
+         b.erase(b.begin() + ptrdiff_t(app1 + 2 + length - cut),
+                 b.begin() + ptrdiff_t(app1 + 2 + length));
+     }},
+};
+
+class DamagedExif : public Photos, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedExif, OpensSavesWithoutItAndSaysSoOnce)
+{
+    std::vector<uint8_t> file = ReadFile(Fixture("photo.jpg"));
+    const std::string exifHeader = "Exif";
+    const auto at = std::search(file.begin(), file.end(), exifHeader.begin(), exifHeader.end());
+    ASSERT_NE(at, file.end());
+    const size_t app1 = size_t(at - file.begin()) - 4;
+    GetParam().damage(file, app1, app1 + 10);
+    const std::string photo = out_.file("photo.jpg");
+    WriteFile(photo, file);
+
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, photo);
+    ASSERT_EQ(picture->Extras.warnings.size(), 1u);
+    EXPECT_EQ(picture->Extras.warnings[0], photo + ": its EXIF data is damaged and is not kept");
+    picture->SavePictureFile(out_.file("saved.jpg"));
+    const QJsonObject tags = TagsOf(out_.file("saved.jpg"));
+    EXPECT_FALSE(tags.contains("ExifIFD:DateTimeOriginal"));
+    EXPECT_EQ(tags["XMP-dc:Title"].toString(), "Lakeside") << "the undamaged parts are kept";
+    EXPECT_EQ(ProfileOf(out_.file("saved.jpg")), TableProfile());
+
+    // The renderer says it once on standard error and still writes the file.
+    const RenderOutcome o = RunRenderer(out_, {"adjust", photo, out_.file("rendered.jpg")});
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.err, "lumivane-render: " + photo + ": its EXIF data is damaged and is not kept\n");
+    EXPECT_TRUE(std::filesystem::exists(out_.file("rendered.jpg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedExif, ::testing::ValuesIn(kDamages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// Standard input to standard output keeps it all too.
+TEST_F(Photos, StreamsCarryTheMetadata)
+{
+    RenderStreams streams;
+    streams.input = Fixture("photo.jpg");
+    streams.output = out_.file("streamed.png");
+    const RenderOutcome o =
+        RunRenderer(out_, {"adjust", "--format", "png", "-", "-"}, streams);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    const QJsonObject tags = TagsOf(out_.file("streamed.png"));
+    EXPECT_EQ(tags["IFD0:Make"].toString(), "TestCam");
+    EXPECT_EQ(ProfileOf(out_.file("streamed.png")), TableProfile());
+}
+
+} // namespace

@@ -26,25 +26,25 @@ namespace {
 // The process's file mode mask, read without changing it: setting it to
 // learn it would, between two saves on two threads, leave it at 0 and make
 // every later file world-writable. The kernel tells it in /proc; where it
-// does not, it is learnt once, before any save can run on another thread.
+// does not, it is learnt once, the first time a file is made.
 mode_t fileModeMask()
 {
-    static const mode_t mask = [] {
-        if (FILE *status = std::fopen("/proc/self/status", "re")) {
-            char line[256];
-            unsigned value = 0;
-            bool found = false;
-            while (!found && std::fgets(line, sizeof line, status))
-                found = std::sscanf(line, "Umask: %o", &value) == 1;
-            std::fclose(status);
-            if (found)
-                return mode_t(value);
-        }
+    if (FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned value = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &value) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(value);
+    }
+    static const mode_t learnt = [] {
         const mode_t old = ::umask(0);
         ::umask(old);
         return old;
     }();
-    return mask;
+    return learnt;
 }
 
 // Writes the buffers of `iov` in order, in as few calls as the system

@@ -3,6 +3,7 @@
 // held beyond 24 bits.
 
 #include "AppTestSupport.h"
+#include "platform/QuestionBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -147,6 +148,74 @@ TEST_F(PictureSave, ADamagedPictureIsReportedWithItsNameAndReason)
     EXPECT_TRUE(errors[0].startsWith(path + QStringLiteral(": "))) << errors[0].toStdString();
     EXPECT_FALSE(errors[0].contains(QLatin1String("Bitmap image is not valid")));
     EXPECT_FALSE(form4->isVisible());
+}
+
+// The photos of tests/metadata/make-photos.py, made in the test's folder.
+void MakePhotos(const QString &folder)
+{
+    const std::string command = "/usr/bin/python3 " LUMIVANE_SOURCE_DIR
+                                "/tests/metadata/make-photos.py '" +
+                                folder.toStdString() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+TEST_F(PictureSave, SaveNamesTheMetadataAndProfileThatTheFilesOwnFormatCannotKeep)
+{
+    MakePhotos(Path(QString()));
+    // A BMP that embeds a profile: our BMP writer has no room for one.
+    const QString bmp = Path(QStringLiteral("profile-v5.bmp"));
+    const QByteArray original = FileBytes(bmp);
+    Start({bmp});
+    ASSERT_TRUE(errors.empty());
+    SetKnobs({0, 0, 0, 30, 0, 0, 0});
+    QStringList asked;
+    AnswerQuestion(asked, false);
+    form4->Save1->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], bmp + QStringLiteral(" holds a colour profile, which the saved picture "
+                                             "cannot keep. Save it without them?"));
+    EXPECT_EQ(FileBytes(bmp), original);
+}
+
+TEST_F(PictureSave, AJpegKeepsAllOfAPhotosAndSaveAsksNothing)
+{
+    MakePhotos(Path(QString()));
+    const QString jpeg = Path(QStringLiteral("photo.jpg"));
+    Start({jpeg});
+    ASSERT_TRUE(errors.empty());
+    SetKnobs({0, 0, 0, 30, 0, 0, 0});
+    QStringList asked;
+    AnswerQuestion(asked, false);
+    form4->Save1->trigger();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_NE(FileBytes(jpeg).indexOf("TestCam"), -1);
+    EXPECT_NE(FileBytes(jpeg).indexOf("ICC_PROFILE"), -1);
+}
+
+TEST_F(PictureSave, AFileWhoseMetadataIsDamagedOpensAndSaysSoOnce)
+{
+    MakePhotos(Path(QString()));
+    const QString path = Path(QStringLiteral("photo.jpg"));
+    QByteArray bytes = FileBytes(path);
+    const qsizetype exif = bytes.indexOf("Exif");
+    ASSERT_GT(exif, 0);
+    // IFD0's first entry's value far beyond the block.
+    const qsizetype firstEntryValue = exif + 6 + 8 + 2 + 8;
+    bytes.replace(firstEntryValue, 4, QByteArray("\x7f\xff\xff\x00", 4));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QStringList told;
+    platform::SetTeller([&told](const QString &text) { told << text; });
+    Start({path});
+    QCoreApplication::processEvents();
+    platform::SetTeller({});
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(told, QStringList{path + QStringLiteral(": its EXIF data is damaged and is not kept")});
+    EXPECT_TRUE(form4->isVisible());
 }
 
 } // namespace

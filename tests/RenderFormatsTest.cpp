@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -208,6 +209,33 @@ TEST(RenderFormats, ABatchRendersEveryGoodFileAndNamesEachBadOne)
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/one.png")), "\x89PNG"));
     EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/three.png")), "\x89PNG"));
+}
+
+// Files saved on several threads at once all take the mode the process's
+// mask gives; learning the mask never changes it for the others.
+TEST(RenderFormats, ABatchMakesEveryFileWithTheMasksMode)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("in"));
+    fs::create_directory(dir.file("out"));
+    std::vector<std::string> args = {"adjust", "--red", "3", "--out-dir", "out"};
+    for (int i = 0; i < 48; ++i) {
+        const std::string name = "in/p" + std::to_string(i) + (i % 2 ? ".png" : ".bmp");
+        Save(dir, name, 8, 6);
+        args.push_back(name);
+    }
+    const mode_t previous = ::umask(027);
+    const Outcome o = Render(dir, args);
+    ::umask(previous);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    int files = 0;
+    for (const auto &e : fs::directory_iterator(dir.file("out"))) {
+        struct stat st {};
+        ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << e.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 48);
 }
 
 // Standard error on a terminal: the batch shows its progress there.

@@ -12,6 +12,7 @@
 // somebody else is skipped without root.
 
 #include "imaging/Win.h"
+#include "platform/FileWrite.h"
 #include "tests/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -528,6 +529,35 @@ TEST_F(SaveRules, ALinkToTheProgramsOwnOutputIsWrittenThrough)
         EXPECT_EQ(Listing(mine_), std::set<std::string>{"stdout"});
         fs::remove(out);
     }
+}
+
+// Saves on many threads at once: every new file takes the mode the mask
+// gives, and the mask itself is as it was.
+TEST(SaveRulesThreads, NewFilesTakeTheMasksModeWhateverRunsAtOnce)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const mode_t previous = ::umask(027);
+    std::vector<std::thread> savers;
+    for (int t = 0; t < 8; ++t)
+        savers.emplace_back([&dir, t] {
+            for (int i = 0; i < 40; ++i) {
+                const std::string name =
+                    dir.filePath(QStringLiteral("f%1-%2").arg(t).arg(i)).toStdString();
+                platform::writeWholeFile(name, "picture", 7);
+            }
+        });
+    for (std::thread &t : savers)
+        t.join();
+    EXPECT_EQ(::umask(previous), mode_t(027));
+    int files = 0;
+    for (const auto &e : fs::directory_iterator(dir.path().toStdString())) {
+        struct stat st {};
+        ASSERT_EQ(::stat(e.path().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << e.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 8 * 40);
 }
 
 } // namespace

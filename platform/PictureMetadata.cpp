@@ -135,17 +135,26 @@ bool isBitmap(const QByteArray &bytes) { return bytes.size() >= 2 && bytes.start
 
 // A BMP's version 5 header can embed a profile (colour space 'MBED'), its
 // place counted from the header's start.
+constexpr int kBitmapFileHeader = 14, kBitmapV5Header = 124;
+constexpr int kBitmapHeaders = kBitmapFileHeader + kBitmapV5Header;
+
+bool announcesEmbeddedProfile(const QByteArray &bytes)
+{
+    constexpr uint32_t kProfileEmbedded = 0x4D424544; // 'MBED'
+    if (!isBitmap(bytes) || bytes.size() < kBitmapHeaders)
+        return false;
+    const auto u32 = [&](int at) { return qFromLittleEndian<uint32_t>(bytes.constData() + at); };
+    return u32(kBitmapFileHeader) >= uint32_t(kBitmapV5Header) &&
+           u32(kBitmapFileHeader + 56) == kProfileEmbedded;
+}
+
 QByteArray bitmapProfile(const QByteArray &bytes)
 {
-    constexpr int kFileHeader = 14, kV5Header = 124;
-    constexpr uint32_t kProfileEmbedded = 0x4D424544; // 'MBED'
-    if (!isBitmap(bytes) || bytes.size() < kFileHeader + kV5Header)
+    if (!announcesEmbeddedProfile(bytes))
         return {};
     const auto u32 = [&](int at) { return qFromLittleEndian<uint32_t>(bytes.constData() + at); };
-    if (u32(kFileHeader) < uint32_t(kV5Header) || u32(kFileHeader + 56) != kProfileEmbedded)
-        return {};
-    const uint64_t offset = uint64_t(kFileHeader) + u32(kFileHeader + 112);
-    const uint64_t size = u32(kFileHeader + 116);
+    const uint64_t offset = uint64_t(kBitmapFileHeader) + u32(kBitmapFileHeader + 112);
+    const uint64_t size = u32(kBitmapFileHeader + 116);
     if (size == 0 || offset + size > uint64_t(bytes.size()))
         return {};
     return bytes.mid(qsizetype(offset), qsizetype(size));
@@ -225,6 +234,12 @@ void dropStorageTags(Exiv2::ExifData &exif)
     }
 }
 
+bool isCarrierType(const std::string &mime)
+{
+    return mime == "image/jpeg" || mime == "image/png" || mime == "image/tiff" ||
+           mime == "image/webp";
+}
+
 } // namespace
 
 PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &name,
@@ -243,7 +258,9 @@ PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &
     } catch (const std::exception &) {
         return metadata; // a format exiv2 does not know carries nothing it reads
     }
-    if (!image.get())
+    // Only the formats whose metadata a save can carry: exiv2's readers of
+    // camera raw and other containers are not needed to open any picture.
+    if (!image.get() || !isCarrierType(image->mimeType()))
         return metadata;
 
     int damaged = 0;
@@ -296,16 +313,15 @@ PictureMetadata readBitmapFileMetadata(const std::string &fileName)
     if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
         return metadata;
     // Only the headers, and the profile when they announce one.
-    QByteArray head = file.read(14 + 124);
-    const QByteArray whole = [&] {
-        if (head.size() < 14 + 124)
-            return QByteArray();
-        const uint64_t end = 14 + uint64_t(qFromLittleEndian<uint32_t>(head.constData() + 14 + 112)) +
-                             qFromLittleEndian<uint32_t>(head.constData() + 14 + 116);
-        if (end > uint64_t(file.size()))
-            return QByteArray();
-        return head + file.read(qint64(end) - head.size());
-    }();
+    const QByteArray head = file.read(kBitmapHeaders);
+    if (!announcesEmbeddedProfile(head))
+        return metadata;
+    const auto u32 = [&](int at) { return qFromLittleEndian<uint32_t>(head.constData() + at); };
+    const uint64_t end = uint64_t(kBitmapFileHeader) + u32(kBitmapFileHeader + 112) +
+                         u32(kBitmapFileHeader + 116);
+    if (end > uint64_t(file.size()))
+        return metadata;
+    const QByteArray whole = head + file.read(qint64(end) - head.size());
     metadata.iccProfile = bitmapProfile(whole);
     return metadata;
 }

@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=gui-env.sh
 . "$here/gui-env.sh"
-require_tools Xvfb openbox xdotool xprop xwininfo wmctrl import convert compare identify python3
+require_tools Xvfb openbox xdotool xprop xwininfo wmctrl import convert compare identify python3 exiftool
 # shellcheck source=app-driver.sh
 . "$here/app-driver.sh"
 rm -rf "$ARTEFACTS"
@@ -864,6 +864,31 @@ case_open_png_and_save_as_png() {
   same_file "$WORK/adjusted.png" "$WORK/blue7.png" || return 1
   head -c 8 "$WORK/adjusted.png" | cmp -s - <(printf '\x89PNG\r\n\x1a\n') ||
     fail "adjusted.png is no PNG" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
+# A camera-like JPEG (EXIF with date, camera and GPS, XMP, IPTC and a
+# colour profile) opened, adjusted and saved over keeps all of it: the
+# saved file is the renderer's output for the same knob, metadata
+# included, and exiftool finds every fact and the profile byte for byte.
+case_photo_keeps_its_metadata_through_save() {
+  /usr/bin/python3 "$here/../metadata/make-photos.py" "$WORK/photos" ||
+    fail "cannot make the photos" || return 1
+  cp "$WORK/photos/photo.jpg" "$WORK/photo.jpg"
+  start_on "$WORK/photo.jpg" || return 1
+  expect_geometry "$PICTURE" "0 0 64 96" || return 1
+  slider_right 3 6 # Brightness 6
+  file_menu 2 || return 1 # Save
+  render --brightness 6 "$WORK/photos/photo.jpg" "$WORK/expected.jpg" || return 1
+  same_file "$WORK/photo.jpg" "$WORK/expected.jpg" || return 1
+  local tags
+  tags=$(exiftool -s -s -s -n -Make -Model -DateTimeOriginal -GPSLatitude -Title -Keywords \
+           -Orientation "$WORK/photo.jpg")
+  [ "$tags" = "$(printf 'TestCam\nT1\n2024:05:01 10:00:00\n48.1\nLakeside\nholiday\n1')" ] ||
+    fail "saved tags: $tags" || return 1
+  exiftool -b -ICC_Profile "$WORK/photo.jpg" | cmp -s - "$WORK/photos/lut.icc" ||
+    fail "the colour profile was not kept" || return 1
   file_menu 6 || return 1
   wait_exit
 }

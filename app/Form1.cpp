@@ -134,8 +134,14 @@ void TForm1::FormPaint()
         PaintNow();
         return;
     }
+    // After a failed load there may be no source of the working picture's
+    // size to compare with.
+    const bool compare = comparing_ && State.SourceSurface &&
+                         State.SourceSurface->width() == State.WorkingSurface->width() &&
+                         State.SourceSurface->height() == State.WorkingSurface->height() &&
+                         !State.SourceSurface->empty();
     if (!zoom_.Actual()) {
-        TWin &shown = comparing_ ? *State.SourceSurface : *State.WorkingSurface;
+        TWin &shown = compare ? *State.SourceSurface : *State.WorkingSurface;
         const QRect painted = ToDevicePixels(PaintRegion().boundingRect());
         if (zoom_.out > 1)
             PaintScaled(shown, painted);
@@ -143,7 +149,7 @@ void TForm1::FormPaint()
             PaintEnlarged(shown, painted);
         return;
     }
-    if (comparing_) {
+    if (compare) {
         // The source is always whole: nothing to wait for.
         TWin &source = *State.SourceSurface;
         source.Draw(*canvas, 0, 0, 0, source.width(), source.height(), ClientWidth(),

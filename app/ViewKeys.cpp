@@ -89,14 +89,15 @@ bool TViewKeys::eventFilter(QObject *watched, QEvent *event)
         if ((wheel->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
             return false;
         wheelRest_ += wheel->angleDelta().y();
-        const QPointF pointer = State.Form1->mapFromGlobal(wheel->globalPosition());
-        // One step per notch of 120 eighths of a degree.
+        const QPointF global = wheel->globalPosition();
+        // One step per notch of 120 eighths of a degree; each step moves the
+        // window, so the pointer's place in it is taken anew.
         while (wheelRest_ >= 120 || wheelRest_ <= -120) {
             const bool in = wheelRest_ > 0;
             wheelRest_ += in ? -120 : 120;
-            platform::Guarded([in, pointer] {
+            platform::Guarded([in, global] {
                 TForm1 &f = *State.Form1;
-                f.SetZoom(in ? StepIn(f.Zoom()) : f.StepOutLevel(), pointer);
+                f.SetZoom(in ? StepIn(f.Zoom()) : f.StepOutLevel(), f.mapFromGlobal(global));
             });
         }
         return true;

@@ -126,7 +126,7 @@ void TForm1::FormShow()
 void TForm1::FormPaint()
 {
     // Nothing to draw once shut-down has freed the surfaces.
-    if (!State.WorkingSurface)
+    if (!State.WorkingSurface || deferPaint_)
         return;
     platform::DrawingContext *canvas = Canvas();
     if (!canvas) {
@@ -260,10 +260,13 @@ void TForm1::SetZoom(ZoomLevel level, std::optional<QPointF> pointer)
                              std::clamp(topLeft.y(), desktop.top(), desktop.bottom()));
     }
     Describe();
+    // One paint at the end, not one for each of the steps to the new size.
+    deferPaint_ = true;
     SetLeft(topLeft.x());
     SetTop(topLeft.y());
     SetClientWidth(view.width());
     SetClientHeight(view.height());
+    deferPaint_ = false;
     if (isVisible())
         PaintNow();
 }

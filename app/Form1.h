@@ -90,5 +90,6 @@ private:
 
     ZoomLevel zoom_;
     bool comparing_ = false;
+    bool deferPaint_ = false;
     ScaledView workingView_, sourceView_;
 };

@@ -262,8 +262,8 @@ void TForm1::SetZoom(ZoomLevel level, std::optional<QPointF> pointer)
     Describe();
     // One paint at the end, not one for each of the steps to the new size.
     deferPaint_ = true;
-    SetLeft(topLeft.x());
-    SetTop(topLeft.y());
+    // One move: the window system may not yet have told the last one.
+    move(topLeft);
     SetClientWidth(view.width());
     SetClientHeight(view.height());
     deferPaint_ = false;

@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 
 #include <QKeyEvent>
+#include <functional>
 #include <QWheelEvent>
 #include <QWidget>
 

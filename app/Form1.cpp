@@ -4,16 +4,22 @@
 #include "app/Form3.h"
 #include "app/Form4.h"
 #include "app/ProgramState.h"
+#include "app/ViewKeys.h"
 #include "controls/VelbrinSystemMenu.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "platform/PictureReader.h"
 #include "platform/QuestionBox.h"
 #include "platform/SoundOutput.h"
+#include "imaging/Downscale.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
 {
@@ -57,6 +63,10 @@ TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
     OpenDialog1.Filter = QStringLiteral("Bitmap Files|*.bmp|All Pictures|*.") +
                          platform::pictureExtensions().join(QStringLiteral(";*."));
 
+    // The view keys work on the knob panel too, whichever control has the
+    // focus; the filter goes with the window.
+    qApp->installEventFilter(new TViewKeys(this));
+
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
@@ -88,15 +98,17 @@ void TForm1::FormShow()
     const std::string name = State.FileName.toStdString();
     // The loads replace both surfaces: no render may still be drawing.
     State.CompleteWorkingPicture();
+    zoom_ = {};
+    comparing_ = false;
+    workingView_ = {};
+    sourceView_ = {};
     State.LoadFailed = true;
     TWin::LoadBitmapFile(State.SourceSurface, name);
     TWin::LoadBitmapFile(State.WorkingSurface, name);
     State.LoadFailed = false;
     // What assistive technology tells of the picture.
     setAccessibleName(QFileInfo(State.FileName).fileName());
-    setAccessibleDescription(QStringLiteral("%1 \u00d7 %2 pixels")
-                                 .arg(State.WorkingSurface->width())
-                                 .arg(State.WorkingSurface->height()));
+    Describe();
 
     SetClientWidth(State.WorkingSurface->width());
     SetClientHeight(State.WorkingSurface->height());
@@ -114,12 +126,34 @@ void TForm1::FormShow()
 void TForm1::FormPaint()
 {
     // Nothing to draw once shut-down has freed the surfaces.
-    if (!State.WorkingSurface)
+    if (!State.WorkingSurface || deferPaint_)
         return;
     platform::DrawingContext *canvas = Canvas();
     if (!canvas) {
         // Outside a paint: paint now, which comes back here with a canvas.
         PaintNow();
+        return;
+    }
+    // After a failed load there may be no source of the working picture's
+    // size to compare with.
+    const bool compare = comparing_ && State.SourceSurface &&
+                         State.SourceSurface->width() == State.WorkingSurface->width() &&
+                         State.SourceSurface->height() == State.WorkingSurface->height() &&
+                         !State.SourceSurface->empty();
+    if (!zoom_.Actual()) {
+        TWin &shown = compare ? *State.SourceSurface : *State.WorkingSurface;
+        const QRect painted = ToDevicePixels(PaintRegion().boundingRect());
+        if (zoom_.out > 1)
+            PaintScaled(shown, painted);
+        else
+            PaintEnlarged(shown, painted);
+        return;
+    }
+    if (compare) {
+        // The source is always whole: nothing to wait for.
+        TWin &source = *State.SourceSurface;
+        source.Draw(*canvas, 0, 0, 0, source.width(), source.height(), ClientWidth(),
+                    ClientHeight());
         return;
     }
     TWin &working = *State.WorkingSurface;
@@ -150,7 +184,164 @@ fastcomposite::PixelRect TForm1::OnScreenPart() const
     if (!isVisible())
         return {0, 0, working->width(), working->height()};
     const QRect area = ToDevicePixels(VisibleArea());
-    return {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    const fastcomposite::PixelRect view{area.left(), area.top(), area.right() + 1,
+                                        area.bottom() + 1};
+    if (zoom_.out > 1)
+        return downscale::SourceArea(*working, zoom_.out, view);
+    if (zoom_.in > 1) {
+        const int32_t k = zoom_.in;
+        return fastcomposite::Intersect({view.x0 / k, view.y0 / k, (view.x1 + k - 1) / k,
+                                         (view.y1 + k - 1) / k},
+                                        {0, 0, working->width(), working->height()});
+    }
+    return view;
+}
+
+void TForm1::Describe()
+{
+    const TWin &working = *State.WorkingSurface;
+    QString text =
+        QStringLiteral("%1 \u00d7 %2 pixels").arg(working.width()).arg(working.height());
+    if (!zoom_.Actual())
+        text += QStringLiteral(", shown at %1").arg(zoom_.Name());
+    setAccessibleDescription(text);
+}
+
+QSize TForm1::WorkArea() const
+{
+    const QScreen *s = screen();
+    if (!s)
+        return {};
+    const QRect area = s->availableGeometry();
+    const qreal ratio = devicePixelRatioF();
+    return {int(area.width() * ratio), int(area.height() * ratio)};
+}
+
+ZoomLevel TForm1::StepOutLevel() const
+{
+    const TWin *working = State.WorkingSurface.get();
+    if (!working)
+        return zoom_;
+    return StepOut(zoom_, {working->width(), working->height()}, WorkArea());
+}
+
+void TForm1::ZoomToFit()
+{
+    const TWin *working = State.WorkingSurface.get();
+    if (working)
+        SetZoom(FitLevel({working->width(), working->height()}, WorkArea()));
+}
+
+void TForm1::SetZoom(ZoomLevel level, std::optional<QPointF> pointer)
+{
+    const TWin *working = State.WorkingSurface.get();
+    if (!working || working->empty() || level == zoom_)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QPoint topLeft(Left(), Top());
+    if (pointer) {
+        // The picture point under the pointer, then where the window must
+        // stand to keep it there at the new level.
+        const QPointF picturePoint = *pointer * ratio / zoom_.Scale();
+        const QPointF shift = picturePoint * level.Scale() / ratio;
+        topLeft = (QPointF(topLeft) + *pointer - shift).toPoint();
+    }
+    zoom_ = level;
+    workingView_ = {};
+    sourceView_ = {};
+    const QSize view = zoom_.ViewSize({working->width(), working->height()});
+    if (const QScreen *s = screen()) {
+        // A window wholly off the screen could not be found again.
+        const QRect desktop = s->virtualGeometry();
+        const QSize logical(int(std::ceil(std::min(view.width(), 32767) / ratio)),
+                            int(std::ceil(std::min(view.height(), 32767) / ratio)));
+        if (!QRect(topLeft, logical).intersects(desktop))
+            topLeft = QPoint(std::clamp(topLeft.x(), desktop.left(), desktop.right()),
+                             std::clamp(topLeft.y(), desktop.top(), desktop.bottom()));
+    }
+    Describe();
+    // One paint at the end, not one for each of the steps to the new size.
+    deferPaint_ = true;
+    // One move: the window system may not yet have told the last one.
+    move(topLeft);
+    SetClientWidth(view.width());
+    SetClientHeight(view.height());
+    deferPaint_ = false;
+    if (isVisible())
+        PaintNow();
+}
+
+void TForm1::SetComparing(bool on)
+{
+    if (on == comparing_)
+        return;
+    comparing_ = on;
+    if (isVisible())
+        PaintNow();
+}
+
+void TForm1::PaintScaled(TWin &shown, const QRect &painted)
+{
+    const int32_t k = zoom_.out;
+    const bool source = &shown == State.SourceSurface.get();
+    ScaledView &view = source ? sourceView_ : workingView_;
+    const QSize size = zoom_.ViewSize({shown.width(), shown.height()});
+    if (!view.surface || view.surface->width() != size.width() ||
+        view.surface->height() != size.height()) {
+        view.surface = std::make_unique<TWin>(size.width(), size.height());
+        view.valid = QRegion();
+    }
+    const QRegion missing = QRegion(painted & QRect(QPoint(0, 0), size)) - view.valid;
+    if (!missing.isEmpty()) {
+        const QRect b = missing.boundingRect();
+        // The view is made from the full picture: the part it reads must be
+        // rendered.
+        if (!source && !State.Render.Drawn(downscale::SourceArea(
+                           shown, k, {b.left(), b.top(), b.right() + 1, b.bottom() + 1})))
+            State.CompleteWorkingPicture();
+        for (const QRect &r : missing)
+            downscale::BoxDownscale(shown, k, *view.surface,
+                                    {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
+                                    fastcomposite::Threads());
+        view.valid += missing;
+    }
+    platform::DrawingContext &canvas = *Canvas();
+    const qreal ratio = devicePixelRatioF();
+    const QRegion outside = PaintRegion() - QRect(0, 0, int(size.width() / ratio),
+                                                  int(size.height() / ratio));
+    for (const QRect &r : outside)
+        canvas.painter().fillRect(r, palette().window());
+    view.surface->Draw(canvas, 0, 0, 0, size.width(), size.height(), ClientWidth(),
+                       ClientHeight());
+}
+
+void TForm1::PaintEnlarged(TWin &shown, const QRect &painted)
+{
+    const int32_t k = zoom_.in;
+    const fastcomposite::PixelRect part = fastcomposite::Intersect(
+        {painted.left() / k, painted.top() / k, (painted.right() + k) / k,
+         (painted.bottom() + k) / k},
+        {0, 0, shown.width(), shown.height()});
+    if (part.empty())
+        return;
+    if (&shown == State.WorkingSurface.get() && !State.Render.Drawn(part))
+        State.CompleteWorkingPicture();
+    // Each picture pixel as a k x k square of the part's pixels.
+    const int32_t w = part.x1 - part.x0, h = part.y1 - part.y0;
+    TWin enlarged(w * k, h * k);
+    for (int32_t y = 0; y < h * k; ++y) {
+        const uint8_t *from = shown.Bits + intptr_t(part.y0 + y / k) * shown.Stride + 3 * intptr_t(part.x0);
+        uint8_t *to = enlarged.Bits + intptr_t(y) * enlarged.Stride;
+        for (int32_t x = 0; x < w; ++x, from += 3)
+            for (int32_t i = 0; i < k; ++i, to += 3) {
+                to[0] = from[0];
+                to[1] = from[1];
+                to[2] = from[2];
+            }
+    }
+    const qreal ratio = devicePixelRatioF();
+    enlarged.Draw(*Canvas(), 0, int(part.x0 * k / ratio), int(part.y0 * k / ratio), w * k, h * k,
+                  ClientWidth(), ClientHeight());
 }
 
 void TForm1::FormDestroy()

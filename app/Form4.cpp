@@ -131,6 +131,7 @@ void TForm4::ScrollBar1Change()
     // follows on a worker.
     State.Render.Composite(*State.WorkingSurface, source, KnobArguments(source, Positions()),
                            State.Form1->OnScreenPart(), false);
+    State.Form1->WorkingPictureChanged();
     State.Form1->FormPaint();
     State.Render.StartRest();
 }

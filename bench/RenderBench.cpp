@@ -2,6 +2,7 @@
 // memcpy of the same pixel bytes, in the same run, and prints how many
 // memcpys one render costs. Nothing here judges the numbers.
 
+#include "imaging/Downscale.h"
 #include "imaging/Knobs.h"
 #include "imaging/Win.h"
 
@@ -79,6 +80,28 @@ void Memcpy(benchmark::State &state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(p.bytes));
 }
+
+// The picture at 1/k, the view a zoomed-out window shows, on one thread or
+// two: it reads the whole picture once, as memcpy does.
+void Downscale(benchmark::State &state)
+{
+    Pictures &p = Shared();
+    const int32_t k = int32_t(state.range(0));
+    TWin view(downscale::ViewSize(kWidth, k), downscale::ViewSize(kHeight, k));
+    for (auto _ : state) {
+        downscale::BoxDownscale(*p.source, k, view, {0, 0, view.width(), view.height()},
+                                int(state.range(1)));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(p.bytes));
+}
+
+BENCHMARK(Downscale)
+    ->Name("Downscale/6000x4000")
+    ->ArgNames({"k", "threads"})
+    ->Args({2, 1})->Args({4, 1})->Args({4, 2})->Args({8, 2})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Three repetitions each; the ratio is taken between the medians, so that
 // one slow moment on a shared machine weighs less.

@@ -4,7 +4,7 @@
 // and repainted. One picture size a run, so that the resident memory is
 // the program's for that picture alone.
 //
-//   lumivane-step-bench WIDTH HEIGHT [STEPS [GAP_MS]]
+//   lumivane-step-bench WIDTH HEIGHT [STEPS [GAP_MS [LEVEL]]]
 //
 // Prints one line: the size, the median step (wall clock, and CPU of the
 // main thread and of all threads), the median repaint alone and whole
@@ -12,13 +12,16 @@
 // resident memory after the steps, in bytes a pixel and beyond the two
 // surfaces. Steps come GAP_MS apart (25 by default, about the rate a
 // dragged slider reports positions), with events handled in between, as in
-// the program.
+// the program. LEVEL ("fit", or 1/k for a whole k) runs the steps with the
+// picture window at that zoom level instead of actual size, and first times
+// the zoom key from actual size to it (its repaint included).
 
 #include "app/Form1.h"
 #include "app/Form2.h"
 #include "app/Form3.h"
 #include "app/Form4.h"
 #include "app/ProgramState.h"
+#include "app/ZoomLevel.h"
 #include "imaging/Knobs.h"
 #include "imaging/Win.h"
 #include "platform/Application.h"
@@ -86,12 +89,19 @@ void Idle(int ms)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT [STEPS [GAP_MS]]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT [STEPS [GAP_MS [LEVEL]]]\n", argv[0]);
         return 2;
     }
     const int w = std::atoi(argv[1]), h = std::atoi(argv[2]);
     const int steps = argc > 3 ? std::atoi(argv[3]) : 41;
     const int gap = argc > 4 ? std::atoi(argv[4]) : 25;
+    const std::string levelName = argc > 5 ? argv[5] : "1/1";
+    int fraction = 0; // 0: fit
+    if (levelName != "fit" && (levelName.rfind("1/", 0) != 0 ||
+                               (fraction = std::atoi(levelName.c_str() + 2)) <= 0)) {
+        std::fprintf(stderr, "the level is fit or 1/k\n");
+        return 2;
+    }
     if (w <= 0 || h <= 0 || steps <= 0 || gap < 0) {
         std::fprintf(stderr, "width, height and steps must be positive, the gap not negative\n");
         return 2;
@@ -115,6 +125,23 @@ int main(int argc, char **argv)
     platform::Application->CreateForm<TForm4>();
     State.Form1->Show();
     Idle(300);
+
+    // The zoom key from actual size, a fresh view made each time.
+    std::vector<double> zoomKey;
+    if (fraction != 1) {
+        for (int i = 0; i < 7; ++i) {
+            State.Form1->ZoomActualSize();
+            Idle(150);
+            const double t0 = Seconds(CLOCK_MONOTONIC);
+            if (fraction == 0)
+                State.Form1->ZoomToFit();
+            else
+                State.Form1->SetZoom({fraction, 1});
+            zoomKey.push_back(Seconds(CLOCK_MONOTONIC) - t0);
+            Idle(150);
+        }
+    }
+    const std::string shownAt = State.Form1->Zoom().Name().toStdString();
 
     std::vector<double> wall, mainCpu, allCpu;
     for (int i = 1; i <= steps; ++i) {
@@ -158,10 +185,14 @@ int main(int argc, char **argv)
     const double surfaces = 2.0 * State.WorkingSurface->Stride * double(h);
     std::printf("%dx%d %.1f MP: step %.2f ms (main thread CPU %.2f ms, all threads %.2f ms), "
                 "repaint alone %.2f ms, step render %.2f ms, render alone %.2f ms, resident %.1f MB = %.2f bytes a pixel, %.1f MB beyond "
-                "the surfaces\n",
+                "the surfaces",
                 w, h, pixels / 1e6, Median(wall) * 1e3, Median(mainCpu) * 1e3,
                 Median(allCpu) * 1e3, Median(repaint) * 1e3, Median(first) * 1e3, Median(render) * 1e3, resident / 1e6, resident / pixels,
                 (resident - surfaces) / 1e6);
+    if (!zoomKey.empty())
+        std::printf(", shown at %s, zoom key from 100 %% %.2f ms", shownAt.c_str(),
+                    Median(zoomKey) * 1e3);
+    std::printf("\n");
     std::fflush(stdout);
     platform::Application->Terminate();
     app.ResetForTest();

@@ -898,4 +898,86 @@ case_photo_keeps_its_metadata_through_save() {
 # Each case starts from the same dialog history.
 after_case() { rm -rf "$XDG_CONFIG_HOME/QtProject.conf"; }
 
+# screen_shows_corner BMP W H X Y: as screen_shows, for the W x H top-left
+# part of the picture, shown at (X, Y).
+screen_shows_corner() {
+  convert "$1" -crop "$2x$3+0+0" +repage "$WORK/corner.bmp"
+  screen_shows "$WORK/corner.bmp" "$4" "$5"
+}
+
+# The zoom keys on both windows, a knob step, the backslash compare, a drag
+# and Ctrl+wheel at a level, and Ctrl+0 back: the window takes each level's
+# size and the screen shows the box-filtered picture exactly. 1700 x 1250
+# fits the 1600 x 1200 screen at 1/2.
+case_zoom_levels_show_the_box_filtered_picture() {
+  python3 "$here/make-picture.py" "$WORK/photo.bmp" 1700 1250 6
+  python3 "$here/box-filter.py" "$WORK/photo.bmp" 2 "$WORK/photo-2.bmp"
+  python3 "$here/box-filter.py" "$WORK/photo.bmp" 3 "$WORK/photo-3.bmp"
+  start_on "$WORK/photo.bmp" || return 1
+  expect_geometry "$PICTURE" "0 0 1700 1250" || return 1
+  # The panel, which stays on top, out of the way of the zoomed picture.
+  xdotool windowmove "$PANEL" 1250 950
+  sleep 0.3
+  panel_layout
+  activate "$PICTURE"
+  xdotool key ctrl+minus
+  expect_geometry "$PICTURE" "0 0 850 625" || return 1
+  screen_shows "$WORK/photo-2.bmp" || { fail "at 1/2"; return 1; }
+  xdotool key ctrl+minus
+  expect_geometry "$PICTURE" "0 0 567 417" || return 1
+  screen_shows "$WORK/photo-3.bmp" || { fail "at 1/3"; return 1; }
+  xdotool key ctrl+equal
+  expect_geometry "$PICTURE" "0 0 850 625" || return 1
+  xdotool key ctrl+plus
+  expect_geometry "$PICTURE" "0 0 1700 1250" || return 1
+  screen_shows_corner "$WORK/photo.bmp" 1200 900 0 0 || { fail "back at 100 %"; return 1; }
+
+  # F on the knob panel fits; a knob step shows the new picture at 1/2.
+  activate "$PANEL"
+  xdotool key f
+  expect_geometry "$PICTURE" "0 0 850 625" || return 1
+  slider_right 3 2 # Brightness 2
+  sleep 0.3
+  render --brightness 2 "$WORK/photo.bmp" "$WORK/bright.bmp" || return 1
+  python3 "$here/box-filter.py" "$WORK/bright.bmp" 2 "$WORK/bright-2.bmp"
+  python3 "$here/box-filter.py" "$WORK/bright.bmp" 3 "$WORK/bright-3.bmp"
+  screen_shows "$WORK/bright-2.bmp" || { fail "after a knob step at 1/2"; return 1; }
+
+  # The backslash key held shows the source, released the working picture.
+  activate "$PANEL"
+  xdotool keydown backslash
+  sleep 0.5
+  screen_shows "$WORK/photo-2.bmp" || { xdotool keyup backslash; fail "with backslash held"; return 1; }
+  xdotool keyup backslash
+  sleep 0.3
+  screen_shows "$WORK/bright-2.bmp" || { fail "backslash released"; return 1; }
+
+  drag_picture 100 100 300 200
+  expect_geometry "$PICTURE" "200 100 850 625" || return 1
+  screen_shows "$WORK/bright-2.bmp" 200 100 || { fail "dragged at 1/2"; return 1; }
+
+  # Ctrl+wheel around the pointer at (600, 400): picture point (800, 600).
+  xdotool mousemove 600 400
+  sleep 0.2
+  xdotool keydown ctrl click 5 keyup ctrl
+  expect_geometry "$PICTURE" "333 200 567 417" || return 1
+  screen_shows "$WORK/bright-3.bmp" 333 200 || { fail "wheel out to 1/3"; return 1; }
+  xdotool keydown ctrl click 4 keyup ctrl
+  expect_geometry "$PICTURE" "200 100 850 625" || return 1
+
+  # Dragged back to the corner, Ctrl+0: the window of the start, pixel for
+  # pixel. (Away from the corner, openbox pushes a window that grows taller
+  # than the screen up to its top edge.)
+  drag_picture 300 200 100 100
+  expect_geometry "$PICTURE" "0 0 850 625" || return 1
+  activate "$PICTURE"
+  xdotool key ctrl+0
+  expect_geometry "$PICTURE" "0 0 1700 1250" || return 1
+  screen_shows_corner "$WORK/bright.bmp" 1200 900 0 0 || { fail "back at 100 % with Ctrl+0"; return 1; }
+  file_menu 2 || return 1 # Save
+  same_file "$WORK/photo.bmp" "$WORK/bright.bmp" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
 run_cases "end-to-end" "$@"

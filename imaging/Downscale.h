@@ -1,0 +1,37 @@
+#pragma once
+// The picture at a whole fraction of its size: each pixel of the view at
+// 1/k is, channel by channel, the mean of the k x k picture pixels it
+// covers (fewer in the last column and row), rounded to nearest in
+// integers, (sum + n / 2) / n for n pixels. A box filter: no pixel dropped,
+// nothing blurred beyond its own block.
+
+#include "imaging/FastComposite.h"
+#include "imaging/Win.h"
+
+#include <cstdint>
+
+namespace downscale {
+
+// The largest fraction the engine takes: its column sums of k rows stay in
+// 16 bits.
+constexpr int32_t kMaxFactor = 255;
+
+// The view's size along a side of `size` picture pixels at 1/k.
+constexpr int32_t ViewSize(int32_t size, int32_t k) { return (size + k - 1) / k; }
+
+// The picture pixels the view pixels inside `view` are made of.
+fastcomposite::PixelRect SourceArea(const TWin &source, int32_t k,
+                                    const fastcomposite::PixelRect &view);
+
+// Draws the view pixels inside `view` (clipped to the view's size) of
+// `source` at 1/k into `dest`, which is at least the view's size, one pixel
+// at a time: the faithful form the fast one is held to.
+void BoxDownscaleReference(const TWin &source, int32_t k, TWin &dest,
+                           const fastcomposite::PixelRect &view);
+
+// The same, byte for byte, with vector kernels; `threads` 2 shares the rows
+// with the fast path's helper thread.
+void BoxDownscale(const TWin &source, int32_t k, TWin &dest, const fastcomposite::PixelRect &view,
+                  int threads = 1);
+
+} // namespace downscale

@@ -266,12 +266,22 @@ void TellWarnings(const TWin &win, std::ostream &err)
         err << "lumivane-render: " << warning << "\n";
 }
 
+// A file's load whose refusal names the file, whatever reader refused it.
+void LoadNamed(std::unique_ptr<TWin> &win, const std::string &name)
+{
+    try {
+        TWin::LoadBitmapFile(win, name);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(Named(name, e.what()));
+    }
+}
+
 void LoadInput(std::unique_ptr<TWin> &win, const std::string &name, std::ostream &err)
 {
     if (name == "-")
         TWin::LoadPictureBytes(win, ReadStandardInput(), kStdinName);
     else
-        TWin::LoadBitmapFile(win, name);
+        LoadNamed(win, name);
     TellWarnings(*win, err);
 }
 
@@ -321,9 +331,9 @@ void Run(const RenderRequest &a, std::ostream &err)
         LoadInput(source, a.source, err);
         dest = CopyOf(*source);
     } else {
-        TWin::LoadBitmapFile(dest, a.dest);
+        LoadNamed(dest, a.dest);
         TellWarnings(*dest, err);
-        TWin::LoadBitmapFile(source, a.source);
+        LoadNamed(source, a.source);
         TellWarnings(*source, err);
     }
     Draw(a, *dest, *source);

@@ -1,7 +1,8 @@
 #pragma once
 // The readers that the picture reader hands a file's bytes to where Qt's
 // own readers read some files wrongly: PNG (libpng), GIF (giflib), TGA
-// (stb_image) and netpbm. Each gives the picture in any QImage format;
+// (stb_image) and netpbm; and those Qt does not read: HEIF and AVIF
+// (libheif), JPEG XL (libjxl). Each gives the picture in any QImage format;
 // the picture reader turns it into 24 bits.
 
 #include <QByteArray>
@@ -32,6 +33,15 @@ Decoded decodePng(const QByteArray &bytes, const std::string &name);
 Decoded decodeGif(const QByteArray &bytes, const std::string &name);
 Decoded decodeTga(const QByteArray &bytes, const std::string &name);
 Decoded decodeNetpbm(const QByteArray &bytes, const std::string &name);
+
+// HEIF (HEVC, read as HEIC) and AVIF by the brands of the file type box.
+enum class HeifKind { None, Heic, Avif };
+HeifKind heifKindOf(const QByteArray &head);
+Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind kind);
+
+// JPEG XL, a bare code stream or in its container.
+bool isJxl(const QByteArray &head);
+Decoded decodeJxl(const QByteArray &bytes, const std::string &name);
 
 // Whether `head` holds a TGA header that describes a picture: TGA has no
 // signature, so this is asked only of files that say they are TGA (by

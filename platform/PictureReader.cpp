@@ -41,7 +41,8 @@ std::string unreadableDetail(const QByteArray &head, const QByteArray &suffix)
     static const char *const promised[][2] = {
         {"png", "PNG"},  {"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"gif", "GIF"},   {"tif", "TIFF"},
         {"tiff", "TIFF"}, {"webp", "WebP"}, {"tga", "TGA"},  {"ppm", "netpbm"}, {"pgm", "netpbm"},
-        {"pbm", "netpbm"}, {"pnm", "netpbm"}};
+        {"pbm", "netpbm"}, {"pnm", "netpbm"}, {"heic", "HEIF"}, {"heif", "HEIF"},
+        {"avif", "AVIF"},  {"jxl", "JPEG XL"}};
     for (const auto &[ext, format] : promised)
         if (suffix == ext)
             return std::string("the content is not ") + format;
@@ -336,6 +337,10 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
         return finish(decoders::decodeNetpbm(allBytes(device, name), name));
     if (isTga(device, head, suffix))
         return finish(decoders::decodeTga(allBytes(device, name), name));
+    if (const auto kind = decoders::heifKindOf(head); kind != decoders::HeifKind::None)
+        return finish(decoders::decodeHeif(allBytes(device, name), name, kind));
+    if (decoders::isJxl(head))
+        return finish(decoders::decodeJxl(allBytes(device, name), name));
 
     // Signatures are ambiguous (the wireless bitmap's few header rules fit
     // nearly anything), so a format that the name gives and that can read
@@ -541,7 +546,8 @@ QStringList pictureExtensions()
             QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("tif"),
             QStringLiteral("tiff"), QStringLiteral("webp"), QStringLiteral("gif"),
             QStringLiteral("ppm"),  QStringLiteral("pgm"),  QStringLiteral("pbm"),
-            QStringLiteral("pnm"),  QStringLiteral("tga")};
+            QStringLiteral("pnm"),  QStringLiteral("tga"),  QStringLiteral("heic"),
+            QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("jxl")};
 }
 
 } // namespace platform

@@ -93,12 +93,14 @@ std::string Usage()
            "      Renders INPUT as the knob panel does, with each knob at slider\n"
            "      position N (default 0), and saves the result as OUTPUT.\n" +
            Fill("      Ranges:", Words(Join(ranges, "; ", "; ") + "."), "      ") +
-           "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA);\n" +
+           "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA,\n"
+           "      HEIC, AVIF, JPEG XL);\n" +
            Fill("      OUTPUT is written in the format its extension names",
                 Words("(" + Join(extensions) + "; BMP for any other), or F: " +
                       Join(PictureFormatNames(), ", ", " or ") + "."),
                 "      ") +
-           "      Q (1..100, default 95) is the JPEG and WebP quality. '-' as INPUT\n"
+           "      Q (1..100, default 95) is the JPEG, WebP, HEIC, AVIF and JPEG XL\n"
+           "      quality (100: AVIF and JPEG XL lossless). '-' as INPUT\n"
            "      reads standard input, as OUTPUT writes standard output (BMP unless\n"
            "      --format). With --out-dir, each INPUT is rendered into DIR under its\n"
            "      own name, several at once.\n"

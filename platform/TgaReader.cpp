@@ -22,6 +22,7 @@
 #pragma GCC diagnostic pop
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace platform::decoders {
@@ -119,10 +120,22 @@ Decoded decodeTga(const QByteArray &bytes, const std::string &name)
     const TgaHeader h = headerOf(bytes);
     checkAnnouncedSize(name, h.width, h.height);
 
+    // stb_image leaves the rows of a raw file cut short as it found its
+    // memory: such a file is filled up with zeros (black) first.
+    const bool complete = pixelsComplete(bytes, h);
+    QByteArray input = bytes;
+    if (!complete && h.imageType < 8) {
+        const uint64_t needed = 18 + uint64_t(h.idLength) +
+                                (h.mapType == 1 ? uint64_t(h.mapLength) * ((h.mapDepth + 7) / 8) : 0) +
+                                uint64_t(h.width) * uint64_t(h.height) * uint64_t((h.depth + 7) / 8);
+        input.append(QByteArray(qsizetype(needed - uint64_t(bytes.size())), '\0'));
+    }
+    if (input.size() > std::numeric_limits<int>::max())
+        refuse(name, "TGA of more bytes than its reader takes");
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void *)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(bytes.constData()),
-                              int(bytes.size()), &width, &height, &channels, 4),
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(input.constData()),
+                              int(input.size()), &width, &height, &channels, 4),
         stbi_image_free);
     if (!pixels) {
         const std::string why = stbi_failure_reason() ? stbi_failure_reason() : "";
@@ -154,7 +167,7 @@ Decoded decodeTga(const QByteArray &bytes, const std::string &name)
     }
     Decoded out;
     out.image = std::move(image);
-    if (!pixelsComplete(bytes, h))
+    if (!complete)
         out.damage.push_back("the file ends before its last pixel; the rest is shown black");
     return out;
 }

@@ -568,6 +568,11 @@ TEST_F(PictureFaults, ADamagedFileOpensWithItsDamageNamed)
         ASSERT_EQ(win->Extras.warnings.size(), win->Extras.damage.size());
         EXPECT_EQ(win->Extras.warnings[0], Path(c.name) + ": " + win->Extras.damage[0]);
         EXPECT_TRUE(win->Extras.any()) << "saving over it asks first";
+        if (std::string(c.name) == "cut.tga") {
+            // What the file does not hold is black, whatever memory held.
+            EXPECT_EQ(GetPixel(*win, 2, 1), kBlack);
+            EXPECT_EQ(GetPixel(*win, 0, 0), (Bgr{0x10, 0x20, 0x30}));
+        }
     }
 }
 

@@ -21,10 +21,19 @@ bool SaveWorkingPicture(const QString &target, const QString &loadedFrom)
     if (working.Extras.colourProfile && !platform::formatCarriesColourProfile(format))
         unkept.push_back("a colour profile");
     if (replacesTheSource && (working.Extras.any() || !unkept.empty())) {
-        const QString question =
-            QStringLiteral("%1 holds %2, which the saved picture cannot keep. Save it "
-                           "without them?")
-                .arg(target, QString::fromStdString(working.Extras.describe(unkept)));
+        const std::string lost = working.Extras.describe(unkept);
+        QString question =
+            lost.empty() ? QString()
+                         : QStringLiteral("%1 holds %2, which the saved picture cannot keep. ")
+                               .arg(target, QString::fromStdString(lost));
+        // Other tools may still get more out of a damaged file than was
+        // read; the saved picture holds only what is shown.
+        if (!working.Extras.damage.empty())
+            question += QStringLiteral("%1 is damaged (%2): other tools may still recover more "
+                                       "of it, but the saved picture keeps only what is shown. ")
+                            .arg(target, QString::fromStdString(working.Extras.describeDamage()));
+        question += lost.empty() ? QStringLiteral("Save over it?")
+                                 : QStringLiteral("Save it without them?");
         if (!platform::AskYesNo(question))
             return false;
     }

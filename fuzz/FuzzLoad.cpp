@@ -90,6 +90,18 @@ void CheckAnyFormat(const QByteArray &bytes)
     if (bytes.size() < 2 || bytes.startsWith("BM"))
         return;
     {
+        // The GIF and TGA readers allocate the logical screen or the
+        // header's size, which Qt's look may not tell.
+        const auto *p = reinterpret_cast<const uint8_t *>(bytes.constData());
+        if (bytes.startsWith("GIF") && bytes.size() >= 10 &&
+            (le(p + 6, 2) == 0 || le(p + 8, 2) == 0 ||
+             int64_t(le(p + 6, 2)) * le(p + 8, 2) > kMaxFuzzPixels))
+            return;
+        if (bytes.endsWith(QByteArray("TRUEVISION-XFILE.\0", 18)) &&
+            int64_t(le(p + 12, 2)) * le(p + 14, 2) > kMaxFuzzPixels)
+            return;
+    }
+    {
         // Qt's readers would decode a picture of any size the limits allow.
         QBuffer buffer;
         buffer.setData(bytes);

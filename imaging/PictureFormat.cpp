@@ -20,6 +20,9 @@ constexpr FormatEntry kFormats[] = {
     {PictureFormat::Tiff, "tiff", "tif", "tiff"},
     {PictureFormat::Webp, "webp", nullptr, "webp"},
     {PictureFormat::Ppm, "ppm", nullptr, "ppm"},
+    {PictureFormat::Heic, "heic", "heif", "heic"},
+    {PictureFormat::Avif, "avif", nullptr, "avif"},
+    {PictureFormat::Jxl, "jxl", nullptr, "jxl"},
 };
 
 const FormatEntry &EntryOf(PictureFormat format)

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
-enum class PictureFormat { Bmp, Png, Jpeg, Tiff, Webp, Ppm };
+enum class PictureFormat { Bmp, Png, Jpeg, Tiff, Webp, Ppm, Heic, Avif, Jxl };
 
-// JPEG and WebP quality when none is given.
+// JPEG, WebP, HEIC, AVIF and JPEG XL quality when none is given.
 constexpr int kDefaultPictureQuality = 95;
 
 // By the name's extension, in any case: .png, .jpg/.jpeg, .tif/.tiff,
-// .webp, .ppm; .bmp, .dib, every other extension and none give Bmp.
+// .webp, .ppm, .heic/.heif, .avif, .jxl; .bmp, .dib, every other extension
+// and none give Bmp.
 PictureFormat PictureFormatForName(const std::string &fileName);
 
 // By a format's own name as a user types it: "bmp", "png", "jpeg" (or
-// "jpg"), "tiff" (or "tif"), "webp", "ppm"; nothing for any other.
+// "jpg"), "tiff" (or "tif"), "webp", "ppm", "heic" (or "heif"), "avif",
+// "jxl"; nothing for any other.
 std::optional<PictureFormat> PictureFormatNamed(const std::string &name);
 
 // The format's own name ("jpeg"), which the picture writer knows it by.

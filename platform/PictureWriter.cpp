@@ -1,5 +1,7 @@
 #include "platform/PictureWriter.h"
 
+#include "platform/PictureEncoders.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <cstring>
@@ -15,6 +17,12 @@ QByteArray encodePicture(const QImage &picture, const char *format, int quality,
     };
     if (picture.isNull())
         fail(QStringLiteral("an empty picture has no %1 form").arg(QString::fromLatin1(format).toUpper()));
+    if (std::strcmp(format, "heic") == 0)
+        return encoders::encodeHeic(picture, quality, name);
+    if (std::strcmp(format, "avif") == 0)
+        return encoders::encodeAvif(picture, quality, name);
+    if (std::strcmp(format, "jxl") == 0)
+        return encoders::encodeJxl(picture, quality, name);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

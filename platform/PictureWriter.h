@@ -10,7 +10,8 @@ namespace platform {
 
 // Encodes `picture` as `format`, one of Qt's format names: "png" (8 bits a
 // channel, RGB), "jpeg" and "webp" (at `quality`, 1 to 100), "tiff" (LZW),
-// "ppm" (binary). Throws std::runtime_error "Cannot write file <name>:
+// "ppm" (binary); "heic", "avif" and "jxl" (PictureEncoders.h, at `quality`,
+// lossless at 100). Throws std::runtime_error "Cannot write file <name>:
 // <reason>" when the writer refuses the picture.
 QByteArray encodePicture(const QImage &picture, const char *format, int quality,
                          const std::string &name);

@@ -145,7 +145,7 @@ TEST_F(StartUp, WithoutANameTheOpenDialogAsksAndItsCancelEndsTheProgram)
     EXPECT_EQ(filters, (QStringList{QStringLiteral("Bitmap Files (*.bmp)"),
                                     QStringLiteral("All Pictures (*.bmp *.dib *.png *.jpg *.jpeg "
                                                    "*.tif *.tiff *.webp *.gif *.ppm *.pgm *.pbm "
-                                                   "*.pnm *.tga)")}));
+                                                   "*.pnm *.tga *.heic *.heif *.avif *.jxl)")}));
     EXPECT_EQ(selectedFilter, QStringLiteral("Bitmap Files (*.bmp)"));
     EXPECT_TRUE(platform::Application->Terminated());
     EXPECT_FALSE(form4->isVisible());

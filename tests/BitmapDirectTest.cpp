@@ -125,7 +125,8 @@ TEST_F(BitmapDirect, FailedLoadsLeaveAnEmptySurfaceAndSayWhy)
     } cases[] = {
         {Path("short.bmp"), "Stream read error"},
         {Path("missing.bmp"), "Cannot open file " + Path("missing.bmp")},
-        {dir.path().toStdString(), "Cannot open file " + dir.path().toStdString()},
+        {dir.path().toStdString(),
+         dir.path().toStdString() + ": cannot open it: it is a folder, not a picture"},
     };
     for (const auto &tc : cases) {
         auto win = std::make_unique<TWin>(4, 4);

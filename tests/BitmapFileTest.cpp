@@ -415,7 +415,8 @@ TEST(LoadBitmapFileTest, FolderCannotBeOpened)
         TWin::LoadBitmapFile(w, name);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error &e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open file " + name);
+        // A name not ending in ".bmp": the message says why.
+        EXPECT_EQ(std::string(e.what()), name + ": cannot open it: it is a folder, not a picture");
     }
     ExpectEmpty(w);
 }

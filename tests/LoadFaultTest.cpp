@@ -143,7 +143,9 @@ TEST_P(LoadFaults, EndInTheirMessageAndALaterGoodLoadWorks)
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadText(err), "lumivane-render: " + expected + "\n");
+    // The renderer names the file in every message.
+    const std::string named = f.namesFile ? expected : bad.string() + ": " + expected;
+    EXPECT_EQ(ReadText(err), "lumivane-render: " + named + "\n");
     EXPECT_FALSE(fs::exists(out));
 }
 

@@ -315,7 +315,8 @@ TEST_F(PictureFormats, PalettesGreyAndTheSmallerFormatsExpandToColour)
         {"palette.png", Encode(indexed, "png"), {{7, 6, 5}, {20, 10, 200}, {0, 255, 0}}, 1},
         {"grey.png", Encode(grey, "png"), {{0, 0, 0}, {77, 77, 77}, {255, 255, 255}}, 1},
         {"grey.jpg", Encode(QImage(8, 8, QImage::Format_Grayscale8), "jpeg", 100), {}, 1},
-        {"two.gif", gif, {{0, 0, 255}}, 2},
+        // Blocks without a delay between them make one picture.
+        {"two.gif", gif, {{0, 0, 255}}, 1},
         {"small.tga", tga, {{1, 2, 3}, {250, 251, 252}}, 1},
         {"grey.pgm", QByteArray("P5\n2 1\n255\n\x10\xf0", 13), {{16, 16, 16}, {240, 240, 240}}, 1},
         {"bits.pbm", QByteArray("P4\n3 1\n\xa0", 8), {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}}, 1},
@@ -356,7 +357,8 @@ TEST_F(PictureFormats, TheBmpReaderDecidesByTheNameOrTheContent)
     EXPECT_EQ(LoadError(win, Path("bitmap.png")), "");
     EXPECT_EQ(GetPixel(*win, 4, 2), Distinct(4, 2));
     // What no reader knows is no picture.
-    EXPECT_EQ(LoadError(win, Path("unknown.dat")), "Bitmap image is not valid");
+    EXPECT_EQ(LoadError(win, Path("unknown.dat")),
+              Path("unknown.dat") + ": not a picture Lumivane can read");
     EXPECT_TRUE(win->empty());
 }
 
@@ -422,7 +424,7 @@ TEST_F(PictureFormats, TheAnnouncedSizeIsCheckedBeforeDecoding)
         Write("huge.png", PngAnnouncing(c.width, c.height));
         auto win = std::make_unique<TWin>(2, 2);
         EXPECT_EQ(LoadError(win, Path("huge.png")),
-                  "Bitmap image is too large: " + std::to_string(c.width) + " x " +
+                  Path("huge.png") + ": too large to open: " + std::to_string(c.width) + " x " +
                       std::to_string(c.height) + " pixels; at most 536870912 pixels can be opened");
         EXPECT_TRUE(win->empty());
     }

@@ -5,6 +5,8 @@
 #include "AppTestSupport.h"
 #include "platform/QuestionBox.h"
 
+#include "platform/QuestionBox.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QFileDialog>
@@ -133,6 +135,48 @@ TEST_F(PictureSave, AnOpaqueEightBitPictureIsSavedWithoutAQuestion)
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(FileBytes(path).startsWith("II*"));
     EXPECT_EQ(PixelsOf(*LoadSurface(path)), PixelsOf(*State.WorkingSurface));
+}
+
+TEST_F(PictureSave, ADamagedPictureIsToldOnceAndSaveOverItAsksNamingTheDamage)
+{
+    // A GIF of two pixels whose second index (3) is beyond its table of two
+    // colours: LZW of code size 2, each index a literal after a clear code.
+    const QString path = Path(QStringLiteral("damaged.gif"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("GIF89a\x02\0\x01\0\0\0\0"
+                           "\x2c\0\0\0\0\x02\0\x01\0\x80"
+                           "\xff\0\0\0\0\xff"
+                           "\x02\x02\x04\x57\0;",
+                           35));
+    }
+    const QByteArray original = FileBytes(path);
+    QStringList told;
+    platform::SetTeller([&told](const QString &text) { told << text; });
+    Start({path});
+    QCoreApplication::processEvents();
+    platform::SetTeller({});
+    ASSERT_TRUE(errors.empty()) << errors.front().toStdString();
+    ASSERT_EQ(told.size(), 1) << "told once, though the file is read twice";
+    EXPECT_TRUE(told[0].startsWith(path + QStringLiteral(": "))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QLatin1String("beyond its colour table"))) << told[0].toStdString();
+
+    QStringList asked;
+    AnswerQuestion(asked, false);
+    form4->Save1->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(path + QStringLiteral(" is damaged ("))) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(QLatin1String("beyond its colour table"))) << asked[0].toStdString();
+    EXPECT_TRUE(asked[0].contains(QLatin1String("other tools may still recover"))) << asked[0].toStdString();
+    EXPECT_EQ(FileBytes(path), original);
+
+    // Yes writes the picture as shown.
+    AnswerQuestion(asked, true);
+    form4->Save1->trigger();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_NE(FileBytes(path), original);
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(PictureSave, ADamagedPictureIsReportedWithItsNameAndReason)

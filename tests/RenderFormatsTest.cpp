@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 using namespace testing_support;
@@ -92,6 +93,50 @@ TEST(RenderFormats, StandardInputAndOutputCarryTheSameBytesAsFiles)
     EXPECT_EQ(o.exitCode, 1);
     EXPECT_TRUE(Contains(o.err, "lumivane-render: standard input: ")) << o.err;
     EXPECT_FALSE(fs::exists(dir.file("out.bmp")));
+}
+
+TEST(RenderFormats, ADamagedInputIsRenderedWithOneLineNamingTheDamage)
+{
+    TempDir dir;
+    Save(dir, "whole.jpg", 64, 48);
+    const std::vector<uint8_t> whole = ReadFile(dir.file("whole.jpg"));
+    WriteFile(dir.file("cut.jpg"), {whole.begin(), whole.begin() + ptrdiff_t(whole.size() * 2 / 3)});
+    const Outcome o = Render(dir, {"adjust", "cut.jpg", "out.png"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(fs::exists(dir.file("out.png")));
+    // One line, the renderer's, naming the file: libjpeg's own words do not
+    // reach the terminal by themselves.
+    EXPECT_EQ(o.err.rfind("lumivane-render: cut.jpg: ", 0), 0u) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+}
+
+TEST(RenderFormats, EveryRefusalNamesTheFile)
+{
+    TempDir dir;
+    WriteFile(dir.file("photo.png"), {'t', 'e', 'x', 't'});
+    const std::string noise = "noise, not a bitmap, long enough for its headers";
+    WriteFile(dir.file("noise.bmp"), {noise.begin(), noise.end()});
+    fs::create_directory(dir.file("adir"));
+    struct Case {
+        const char *name;
+        const char *message;
+    };
+    for (const Case &c : {
+             Case{"photo.png", "photo.png: not a picture Lumivane can read (the content is not PNG)"},
+             Case{"noise.bmp", "noise.bmp: Bitmap image is not valid"},
+             Case{"adir", "adir: cannot open it: it is a folder, not a picture"},
+             Case{"gone.png", "gone.png: cannot open it: there is no such file"},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (const std::vector<std::string> &args :
+             {std::vector<std::string>{"adjust", c.name, "out.png"},
+              std::vector<std::string>{"composite", "--dest", c.name, "--source", c.name, "--out",
+                                       "out.png"}}) {
+            const Outcome o = Render(dir, args);
+            EXPECT_EQ(o.exitCode, 1);
+            EXPECT_EQ(o.err, std::string("lumivane-render: ") + c.message + "\n");
+        }
+    }
 }
 
 TEST(RenderFormats, AFullStandardOutputIsAFailure)
@@ -185,9 +230,9 @@ TEST(RenderFormats, ABatchRendersEveryGoodFileAndNamesEachBadOne)
                              "in/folder.png", "in/missing.png", "in/cut.bmp", "in/three.tif"});
     const Outcome o = Render(dir, args);
     EXPECT_EQ(o.exitCode, 1);
-    EXPECT_TRUE(Contains(o.err, "lumivane-render: in/bad.png: Bitmap image is not valid\n")) << o.err;
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: in/bad.png: not a picture Lumivane can read (the content is not PNG)\n")) << o.err;
     EXPECT_TRUE(Contains(o.err, "lumivane-render: in/folder.png: Is a directory\n")) << o.err;
-    EXPECT_TRUE(Contains(o.err, "lumivane-render: Cannot open file in/missing.png\n")) << o.err;
+    EXPECT_TRUE(Contains(o.err, "lumivane-render: in/missing.png: cannot open it: there is no such file\n")) << o.err;
     EXPECT_TRUE(Contains(o.err, "lumivane-render: in/cut.bmp: Stream read error\n")) << o.err;
     EXPECT_FALSE(Contains(o.err, "files/s")) << "no progress line off a terminal";
     EXPECT_EQ(Listing(dir.file("out")), (std::set<std::string>{"one.bmp", "two.png", "three.tif"}));
@@ -278,7 +323,7 @@ TEST(RenderFormats, ABatchShowsItsProgressOnATerminal)
     EXPECT_TRUE(Contains(shown, "3/3 files, ")) << shown;
     EXPECT_TRUE(Contains(shown, " files/s")) << shown;
     EXPECT_TRUE(Contains(shown, "s left")) << shown;
-    EXPECT_TRUE(Contains(shown, "lumivane-render: c.png: Bitmap image is not valid")) << shown;
+    EXPECT_TRUE(Contains(shown, "lumivane-render: c.png: not a picture Lumivane can read (the content is not PNG)")) << shown;
 }
 
 struct UsageCase {

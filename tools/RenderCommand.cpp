@@ -94,13 +94,15 @@ std::string Usage()
            "      Renders INPUT as the knob panel does, with each knob at slider\n"
            "      position N (default 0), and saves the result as OUTPUT.\n" +
            Fill("      Ranges:", Words(Join(ranges, "; ", "; ") + "."), "      ") +
-           "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA);\n" +
+           "      INPUT may be any picture (BMP, PNG, JPEG, TIFF, WebP, GIF, PPM, TGA,\n"
+           "      HEIC, AVIF, JPEG XL);\n" +
            Fill("      OUTPUT is written in the format its extension names",
                 Words("(" + Join(extensions) + "; BMP for any other), or F: " +
                       Join(PictureFormatNames(), ", ", " or ") + "."),
                 "      ") +
-           "      Q (1..100, default 95) is the JPEG and WebP quality. The output keeps\n"
-           "      the input's metadata (EXIF, XMP, IPTC) and colour profile where its\n"
+           "      Q (1..100, default 95) is the JPEG, WebP, HEIC, AVIF and JPEG XL\n"
+           "      quality (100: AVIF and JPEG XL lossless). The output keeps the\n"
+           "      input's metadata (EXIF, XMP, IPTC) and colour profile where its\n"
            "      format can; --strip writes neither. '-' as INPUT\n"
            "      reads standard input, as OUTPUT writes standard output (BMP unless\n"
            "      --format). With --out-dir, each INPUT is rendered into DIR under its\n"
@@ -282,12 +284,22 @@ void TellWarnings(const TWin &win, std::ostream &err)
         err << "lumivane-render: " << warning << "\n";
 }
 
+// A file's load whose refusal names the file, whatever reader refused it.
+void LoadNamed(std::unique_ptr<TWin> &win, const std::string &name)
+{
+    try {
+        TWin::LoadBitmapFile(win, name);
+    } catch (const std::exception &e) {
+        throw std::runtime_error(Named(name, e.what()));
+    }
+}
+
 void LoadInput(std::unique_ptr<TWin> &win, const std::string &name, std::ostream &err)
 {
     if (name == "-")
         TWin::LoadPictureBytes(win, ReadStandardInput(), kStdinName);
     else
-        TWin::LoadBitmapFile(win, name);
+        LoadNamed(win, name);
     TellWarnings(*win, err);
 }
 
@@ -340,9 +352,9 @@ void Run(const RenderRequest &a, std::ostream &err)
         LoadInput(source, a.source, err);
         dest = CopyOf(*source);
     } else {
-        TWin::LoadBitmapFile(dest, a.dest);
+        LoadNamed(dest, a.dest);
         TellWarnings(*dest, err);
-        TWin::LoadBitmapFile(source, a.source);
+        LoadNamed(source, a.source);
         TellWarnings(*source, err);
     }
     Draw(a, *dest, *source);

@@ -1,0 +1,89 @@
+// JPEG XL through libjxl: the first frame, its orientation applied, 16-bit
+// values rounded to 8 bits by the rule every other format follows.
+
+#include "platform/PictureDecoders.h"
+
+#include <jxl/decode.h>
+#include <jxl/decode_cxx.h>
+
+namespace platform::decoders {
+
+bool isJxl(const QByteArray &head)
+{
+    // A bare code stream, or the container's signature box.
+    return head.startsWith("\xff\x0a") ||
+           head.startsWith(QByteArray("\0\0\0\x0cJXL \x0d\x0a\x87\x0a", 12));
+}
+
+Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
+{
+    const auto damaged = [&](const char *what) { refuse(name, std::string("JPEG XL damaged (") + what + ")"); };
+    JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
+    if (!decoder)
+        notEnoughMemory(name, 0, 0);
+    JxlDecoder *d = decoder.get();
+    if (JxlDecoderSubscribeEvents(d, JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS)
+        damaged("the decoder refused its settings");
+    // The input is left open: a file cut short then asks for more, which
+    // is told as such, where a closed input has libjxl print its own
+    // complaint on the terminal.
+    JxlDecoderSetInput(d, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+
+    JxlBasicInfo info{};
+    JxlPixelFormat pixels{};
+    QImage image;
+    for (;;) {
+        const JxlDecoderStatus status = JxlDecoderProcessInput(d);
+        if (status == JXL_DEC_ERROR)
+            damaged("the decoder stopped with an error");
+        if (status == JXL_DEC_NEED_MORE_INPUT)
+            damaged("the file ends early");
+        if (status == JXL_DEC_BASIC_INFO) {
+            if (JxlDecoderGetBasicInfo(d, &info) != JXL_DEC_SUCCESS)
+                damaged("no picture size");
+            // The sides after the orientation, which may swap them.
+            const bool turned = info.orientation >= 5;
+            const int64_t w = turned ? info.ysize : info.xsize, h = turned ? info.xsize : info.ysize;
+            checkAnnouncedSize(name, w, h);
+            const bool alpha = info.alpha_bits > 0;
+            const bool deep = info.bits_per_sample > 8;
+            pixels = {alpha ? 4u : 3u, deep ? JXL_TYPE_UINT16 : JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+            const QImage::Format format = deep ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                                               : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+            image = QImage(int(w), int(h), format);
+            if (image.isNull())
+                notEnoughMemory(name, w, h);
+            if (!alpha && deep) {
+                // Four channels in the image, three from the decoder: the
+                // decoder writes its own rows and they are spread below.
+                pixels.num_channels = 4;
+            }
+            pixels.align = size_t(image.bytesPerLine());
+        } else if (status == JXL_DEC_NEED_IMAGE_OUT_BUFFER) {
+            size_t needed = 0;
+            if (JxlDecoderImageOutBufferSize(d, &pixels, &needed) != JXL_DEC_SUCCESS ||
+                needed > size_t(image.sizeInBytes()))
+                damaged("its pixels do not fit its size");
+            if (JxlDecoderSetImageOutBuffer(d, &pixels, image.bits(), size_t(image.sizeInBytes())) !=
+                JXL_DEC_SUCCESS)
+                damaged("its pixels cannot be taken");
+        } else if (status == JXL_DEC_FULL_IMAGE) {
+            break;
+        } else if (status == JXL_DEC_SUCCESS) {
+            damaged("no picture in it");
+        }
+    }
+    if (pixels.num_channels == 4 && !(info.alpha_bits > 0)) {
+        // Opaque: the fourth channel of RGBX64 is made full.
+        for (int y = 0; y < image.height(); ++y) {
+            auto *p = reinterpret_cast<uint16_t *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                p[4 * x + 3] = 65535;
+        }
+    }
+    Decoded out;
+    out.image = std::move(image);
+    return out;
+}
+
+} // namespace platform::decoders

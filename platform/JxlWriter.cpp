@@ -1,0 +1,74 @@
+// JPEG XL through libjxl: lossy at a distance from the quality (the scale
+// of libjxl's own cjxl), lossless at quality 100.
+
+#include "platform/PictureEncoders.h"
+
+#include <jxl/encode.h>
+#include <jxl/encode_cxx.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace platform::encoders {
+
+QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name)
+{
+    const auto fail = [&](const std::string &why) {
+        throw std::runtime_error("Cannot write file " + name + ": " + why);
+    };
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        fail("Not enough memory");
+    JxlEncoderPtr encoder = JxlEncoderMake(nullptr);
+    if (!encoder)
+        fail("Not enough memory");
+    JxlEncoder *e = encoder.get();
+    const bool lossless = quality >= 100;
+
+    JxlBasicInfo info;
+    JxlEncoderInitBasicInfo(&info);
+    info.xsize = uint32_t(rgb.width());
+    info.ysize = uint32_t(rgb.height());
+    info.bits_per_sample = 8;
+    info.num_color_channels = 3;
+    info.uses_original_profile = lossless ? JXL_TRUE : JXL_FALSE;
+    if (JxlEncoderSetBasicInfo(e, &info) != JXL_ENC_SUCCESS)
+        fail("the JPEG XL encoder refused the picture's size");
+    JxlColorEncoding colour;
+    JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
+    if (JxlEncoderSetColorEncoding(e, &colour) != JXL_ENC_SUCCESS)
+        fail("the JPEG XL encoder refused sRGB");
+
+    JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(e, nullptr);
+    if (lossless) {
+        JxlEncoderSetFrameLossless(settings, JXL_TRUE);
+    } else {
+        const double q = quality;
+        const double distance = q >= 30 ? 0.1 + (100 - q) * 0.09
+                                        : 6.4 + std::pow(2.5, (30 - q) / 5.0) / 6.25;
+        JxlEncoderSetFrameDistance(settings, float(std::min(distance, 25.0)));
+    }
+    const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, size_t(rgb.bytesPerLine())};
+    if (JxlEncoderAddImageFrame(settings, &format, rgb.constBits(), size_t(rgb.sizeInBytes())) !=
+        JXL_ENC_SUCCESS)
+        fail("the JPEG XL encoder refused the picture");
+    JxlEncoderCloseInput(e);
+
+    QByteArray bytes(65536, Qt::Uninitialized);
+    size_t used = 0;
+    for (;;) {
+        uint8_t *next = reinterpret_cast<uint8_t *>(bytes.data()) + used;
+        size_t avail = size_t(bytes.size()) - used;
+        const JxlEncoderStatus status = JxlEncoderProcessOutput(e, &next, &avail);
+        used = size_t(next - reinterpret_cast<uint8_t *>(bytes.data()));
+        if (status == JXL_ENC_SUCCESS)
+            break;
+        if (status != JXL_ENC_NEED_MORE_OUTPUT)
+            fail("the JPEG XL encoder failed");
+        bytes.resize(bytes.size() * 2);
+    }
+    bytes.resize(qsizetype(used));
+    return bytes;
+}
+
+} // namespace platform::encoders

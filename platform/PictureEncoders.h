@@ -1,0 +1,17 @@
+#pragma once
+// The writers of the formats that Qt has no writer for: HEIC (libheif with
+// x265), AVIF (libavif) and JPEG XL (libjxl). Each takes an opaque 24-bit
+// picture and a quality of 1 to 100, 100 meaning lossless where the
+// format allows, and throws "Cannot write file <name>: <reason>".
+
+#include <QByteArray>
+#include <QImage>
+#include <string>
+
+namespace platform::encoders {
+
+QByteArray encodeHeic(const QImage &rgb, int quality, const std::string &name);
+QByteArray encodeAvif(const QImage &rgb, int quality, const std::string &name);
+QByteArray encodeJxl(const QImage &rgb, int quality, const std::string &name);
+
+} // namespace platform::encoders

@@ -64,8 +64,9 @@ QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::str
         return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
     }
     const char *format = PictureFormatName(Format);
-    return platform::embedPictureMetadata(platform::encodePicture(view, format, Quality, Name),
-                                          format, Metadata, width(), height(), Name);
+    return platform::embedPictureMetadata(
+        platform::encodePicture(view, format, Quality, Name, &Metadata), format, Metadata,
+        width(), height(), Name);
 }
 
 void TWin::SavePictureFile(const std::string &FileName, int Quality)

@@ -25,7 +25,8 @@ struct DestroyEncoder {
 
 } // namespace
 
-QByteArray encodeAvif(const QImage &picture, int quality, const std::string &name)
+QByteArray encodeAvif(const QImage &picture, int quality, const std::string &name,
+                      const MetadataBlobs &metadata)
 {
     const auto fail = [&](const std::string &why) {
         throw std::runtime_error("Cannot write file " + name + ": " + why);
@@ -52,6 +53,15 @@ QByteArray encodeAvif(const QImage &picture, int quality, const std::string &nam
     avifResult result = avifImageRGBToYUV(image.get(), &pixels);
     if (result != AVIF_RESULT_OK)
         fail(avifResultToString(result));
+
+    const auto data = [](const QByteArray &b) { return reinterpret_cast<const uint8_t *>(b.constData()); };
+    if (!metadata.iccProfile.isEmpty())
+        avifImageSetProfileICC(image.get(), data(metadata.iccProfile), size_t(metadata.iccProfile.size()));
+    // libavif writes the offset of the TIFF header before the EXIF itself.
+    if (metadata.exif.size() > 4)
+        avifImageSetMetadataExif(image.get(), data(metadata.exif) + 4, size_t(metadata.exif.size() - 4));
+    if (!metadata.xmp.isEmpty())
+        avifImageSetMetadataXMP(image.get(), data(metadata.xmp), size_t(metadata.xmp.size()));
 
     std::unique_ptr<avifEncoder, DestroyEncoder> encoder(avifEncoderCreate());
     if (!encoder)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace platform::decoders {
 
@@ -143,6 +144,59 @@ Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind ki
     out.deepChannels = fine;
     out.image = std::move(picture);
     return out;
+}
+
+MetadataBlobs heifMetadata(const QByteArray &bytes)
+{
+    MetadataBlobs blobs;
+    std::unique_ptr<heif_context, FreeContext> context(heif_context_alloc());
+    if (!context ||
+        heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
+                                                   size_t(bytes.size()), nullptr)
+                .code != heif_error_Ok)
+        return blobs;
+    heif_image_handle *rawHandle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
+        return blobs;
+    std::unique_ptr<heif_image_handle, ReleaseHandle> handle(rawHandle);
+
+    // A part's announced size is checked against the file before any
+    // memory is taken for it: a damaged location table may claim anything.
+    const auto take = [&](size_t size, const auto &read, QByteArray &to, bool &unreadable) {
+        if (size == 0 || size > size_t(bytes.size())) {
+            unreadable = unreadable || size != 0;
+            return;
+        }
+        QByteArray data(qsizetype(size), Qt::Uninitialized);
+        if (read(data.data()).code == heif_error_Ok)
+            to = std::move(data);
+        else
+            unreadable = true;
+    };
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle.get(), nullptr);
+    std::vector<heif_item_id> ids(size_t(std::max(count, 0)));
+    if (count > 0)
+        heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), nullptr, ids.data(), count);
+    for (const heif_item_id id : ids) {
+        const char *type = heif_image_handle_get_metadata_type(handle.get(), id);
+        const char *content = heif_image_handle_get_metadata_content_type(handle.get(), id);
+        const bool exif = type && std::strcmp(type, "Exif") == 0;
+        const bool xmp = type && std::strcmp(type, "mime") == 0 && content &&
+                         std::strcmp(content, "application/rdf+xml") == 0;
+        if (!(exif && blobs.exif.isEmpty()) && !(xmp && blobs.xmp.isEmpty()))
+            continue;
+        const auto read = [&](void *to) { return heif_image_handle_get_metadata(handle.get(), id, to); };
+        take(heif_image_handle_get_metadata_size(handle.get(), id), read,
+             exif ? blobs.exif : blobs.xmp, exif ? blobs.exifUnreadable : blobs.xmpUnreadable);
+    }
+    // An ICC profile ('prof' or 'rICC'); an nclx description is no profile.
+    bool profileUnreadable = false;
+    const auto readProfile = [&](void *to) {
+        return heif_image_handle_get_raw_color_profile(handle.get(), to);
+    };
+    take(heif_image_handle_get_raw_color_profile_size(handle.get()), readProfile,
+         blobs.iccProfile, profileUnreadable);
+    return blobs;
 }
 
 } // namespace platform::decoders

@@ -18,6 +18,9 @@ struct FreeContext {
 struct ReleaseEncoder {
     void operator()(heif_encoder *e) const { heif_encoder_release(e); }
 };
+struct ReleaseHandle {
+    void operator()(heif_image_handle *h) const { heif_image_handle_release(h); }
+};
 struct ReleaseImage {
     void operator()(heif_image *i) const { heif_image_release(i); }
 };
@@ -30,7 +33,8 @@ heif_error append(heif_context *, const void *data, size_t size, void *userdata)
 
 } // namespace
 
-QByteArray encodeHeic(const QImage &picture, int quality, const std::string &name)
+QByteArray encodeHeic(const QImage &picture, int quality, const std::string &name,
+                      const MetadataBlobs &metadata)
 {
     const auto fail = [&](const std::string &why) {
         throw std::runtime_error("Cannot write file " + name + ": " + why);
@@ -67,7 +71,20 @@ QByteArray encodeHeic(const QImage &picture, int quality, const std::string &nam
     uint8_t *plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(plane + ptrdiff_t(y) * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
-    check(heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, nullptr));
+    if (!metadata.iccProfile.isEmpty())
+        check(heif_image_set_raw_color_profile(image.get(), "prof", metadata.iccProfile.constData(),
+                                               size_t(metadata.iccProfile.size())));
+    heif_image_handle *rawHandle = nullptr;
+    check(heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &rawHandle));
+    std::unique_ptr<heif_image_handle, ReleaseHandle> handle(rawHandle);
+    // libheif writes the offset of the TIFF header before the EXIF itself.
+    if (metadata.exif.size() > 4)
+        check(heif_context_add_exif_metadata(context.get(), handle.get(),
+                                             metadata.exif.constData() + 4,
+                                             int(metadata.exif.size() - 4)));
+    if (!metadata.xmp.isEmpty())
+        check(heif_context_add_XMP_metadata(context.get(), handle.get(), metadata.xmp.constData(),
+                                            int(metadata.xmp.size())));
 
     QByteArray bytes;
     heif_writer writer{1, append};

@@ -6,6 +6,8 @@
 #include <jxl/decode.h>
 #include <jxl/decode_cxx.h>
 
+#include <cstring>
+
 namespace platform::decoders {
 
 bool isJxl(const QByteArray &head)
@@ -84,6 +86,97 @@ Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
     Decoded out;
     out.image = std::move(image);
     return out;
+}
+
+MetadataBlobs jxlMetadata(const QByteArray &bytes)
+{
+    MetadataBlobs blobs;
+    JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
+    if (!decoder)
+        return blobs;
+    JxlDecoder *d = decoder.get();
+    if (JxlDecoderSubscribeEvents(d, JXL_DEC_COLOR_ENCODING | JXL_DEC_BOX) != JXL_DEC_SUCCESS)
+        return blobs;
+    // Without Brotli compressed boxes stay unread and are said to be so.
+    const bool unpacks = JxlDecoderSetDecompressBoxes(d, JXL_TRUE) == JXL_DEC_SUCCESS;
+    JxlDecoderSetInput(d, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+    // Whole: the picture was read from the same bytes before.
+    JxlDecoderCloseInput(d);
+
+    // A box's contents go into `box` while `into` is set; Brotli may unpack
+    // far more than the file holds, so a box is taken up to a bound.
+    constexpr qsizetype kMostBoxBytes = 64 << 20;
+    QByteArray box;
+    QByteArray *into = nullptr;
+    bool *unreadable = nullptr;
+    const auto finishBox = [&](bool complete) {
+        if (!into)
+            return;
+        box.chop(qsizetype(JxlDecoderReleaseBoxBuffer(d)));
+        if (complete)
+            *into = std::move(box);
+        else
+            *unreadable = true;
+        box.clear();
+        into = nullptr;
+    };
+    for (;;) {
+        const JxlDecoderStatus status = JxlDecoderProcessInput(d);
+        if (status == JXL_DEC_COLOR_ENCODING) {
+            // Only a profile the file itself holds: a named colour encoding
+            // would come back as a profile made up by libjxl.
+            JxlColorEncoding named;
+            size_t size = 0;
+            if (JxlDecoderGetColorAsEncodedProfile(d, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL,
+                                                   &named) != JXL_DEC_SUCCESS &&
+                JxlDecoderGetICCProfileSize(d, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL, &size) ==
+                    JXL_DEC_SUCCESS &&
+                size > 0 && size <= size_t(bytes.size()) * 8 + 4096) {
+                QByteArray icc(qsizetype(size), Qt::Uninitialized);
+                if (JxlDecoderGetColorAsICCProfile(d, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL,
+                                                   reinterpret_cast<uint8_t *>(icc.data()),
+                                                   size) == JXL_DEC_SUCCESS)
+                    blobs.iccProfile = std::move(icc);
+            }
+        } else if (status == JXL_DEC_BOX) {
+            finishBox(true);
+            JxlBoxType type;
+            if (JxlDecoderGetBoxType(d, type, JXL_TRUE) != JXL_DEC_SUCCESS)
+                continue;
+            const bool exif = std::memcmp(type, "Exif", 4) == 0 && blobs.exif.isEmpty();
+            const bool xmp = std::memcmp(type, "xml ", 4) == 0 && blobs.xmp.isEmpty();
+            JxlBoxType raw;
+            if (!unpacks && JxlDecoderGetBoxType(d, raw, JXL_FALSE) == JXL_DEC_SUCCESS &&
+                std::memcmp(raw, "brob", 4) == 0) {
+                blobs.exifUnreadable = blobs.exifUnreadable || exif;
+                blobs.xmpUnreadable = blobs.xmpUnreadable || xmp;
+                continue;
+            }
+            if (!exif && !xmp)
+                continue;
+            into = exif ? &blobs.exif : &blobs.xmp;
+            unreadable = exif ? &blobs.exifUnreadable : &blobs.xmpUnreadable;
+            box = QByteArray(65536, Qt::Uninitialized);
+            JxlDecoderSetBoxBuffer(d, reinterpret_cast<uint8_t *>(box.data()), size_t(box.size()));
+        } else if (status == JXL_DEC_BOX_NEED_MORE_OUTPUT && into) {
+            const qsizetype used = box.size() - qsizetype(JxlDecoderReleaseBoxBuffer(d));
+            if (box.size() >= kMostBoxBytes) {
+                box.clear(); // the rest of it is skipped
+                *unreadable = true;
+                into = nullptr;
+                continue;
+            }
+            box.resize(box.size() * 2);
+            JxlDecoderSetBoxBuffer(d, reinterpret_cast<uint8_t *>(box.data()) + used,
+                                   size_t(box.size() - used));
+        } else {
+            // The end, or a file that ends within a box: what was complete
+            // is kept.
+            finishBox(status == JXL_DEC_SUCCESS);
+            break;
+        }
+    }
+    return blobs;
 }
 
 } // namespace platform::decoders

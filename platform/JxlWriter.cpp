@@ -11,7 +11,8 @@
 
 namespace platform::encoders {
 
-QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name)
+QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name,
+                     const MetadataBlobs &metadata)
 {
     const auto fail = [&](const std::string &why) {
         throw std::runtime_error("Cannot write file " + name + ": " + why);
@@ -24,6 +25,10 @@ QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name
         fail("Not enough memory");
     JxlEncoder *e = encoder.get();
     const bool lossless = quality >= 100;
+    const bool profile = !metadata.iccProfile.isEmpty();
+    const bool boxes = !metadata.exif.isEmpty() || !metadata.xmp.isEmpty();
+    if (boxes && JxlEncoderUseBoxes(e) != JXL_ENC_SUCCESS)
+        fail("the JPEG XL encoder refused the metadata");
 
     JxlBasicInfo info;
     JxlEncoderInitBasicInfo(&info);
@@ -31,13 +36,30 @@ QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name
     info.ysize = uint32_t(rgb.height());
     info.bits_per_sample = 8;
     info.num_color_channels = 3;
-    info.uses_original_profile = lossless ? JXL_TRUE : JXL_FALSE;
+    // With a profile of the file's own the values are coded as they are,
+    // not through XYB: that would need the profile turned into XYB and
+    // back, which libjxl cannot do for every profile.
+    info.uses_original_profile = lossless || profile ? JXL_TRUE : JXL_FALSE;
     if (JxlEncoderSetBasicInfo(e, &info) != JXL_ENC_SUCCESS)
         fail("the JPEG XL encoder refused the picture's size");
-    JxlColorEncoding colour;
-    JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
-    if (JxlEncoderSetColorEncoding(e, &colour) != JXL_ENC_SUCCESS)
-        fail("the JPEG XL encoder refused sRGB");
+    if (profile) {
+        if (JxlEncoderSetICCProfile(e, reinterpret_cast<const uint8_t *>(metadata.iccProfile.constData()),
+                                    size_t(metadata.iccProfile.size())) != JXL_ENC_SUCCESS)
+            fail("the JPEG XL encoder refused the picture's colour profile");
+    } else {
+        JxlColorEncoding colour;
+        JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
+        if (JxlEncoderSetColorEncoding(e, &colour) != JXL_ENC_SUCCESS)
+            fail("the JPEG XL encoder refused sRGB");
+    }
+    const auto addBox = [&](const char *type, const QByteArray &contents) {
+        if (!contents.isEmpty() &&
+            JxlEncoderAddBox(e, type, reinterpret_cast<const uint8_t *>(contents.constData()),
+                             size_t(contents.size()), JXL_FALSE) != JXL_ENC_SUCCESS)
+            fail("the JPEG XL encoder refused the metadata");
+    };
+    addBox("Exif", metadata.exif);
+    addBox("xml ", metadata.xmp);
 
     JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(e, nullptr);
     if (lossless) {

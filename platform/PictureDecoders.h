@@ -5,6 +5,8 @@
 // (libheif), JPEG XL (libjxl). Each gives the picture in any QImage format;
 // the picture reader turns it into 24 bits.
 
+#include "platform/PictureMetadata.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
@@ -38,10 +40,17 @@ Decoded decodeNetpbm(const QByteArray &bytes, const std::string &name);
 enum class HeifKind { None, Heic, Avif };
 HeifKind heifKindOf(const QByteArray &head);
 Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind kind);
+// The primary image's EXIF and XMP items and its ICC profile; nothing from
+// a file libheif cannot parse.
+MetadataBlobs heifMetadata(const QByteArray &bytes);
 
 // JPEG XL, a bare code stream or in its container.
 bool isJxl(const QByteArray &head);
 Decoded decodeJxl(const QByteArray &bytes, const std::string &name);
+// The container's Exif and "xml " boxes (Brotli-compressed ones unpacked)
+// and the ICC profile when the file holds one rather than a named colour
+// encoding.
+MetadataBlobs jxlMetadata(const QByteArray &bytes);
 
 // Whether `head` holds a TGA header that describes a picture: TGA has no
 // signature, so this is asked only of files that say they are TGA (by

@@ -1,5 +1,7 @@
 #include "platform/PictureMetadata.h"
 
+#include "platform/PictureDecoders.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -240,7 +242,83 @@ bool isCarrierType(const std::string &mime)
            mime == "image/webp";
 }
 
+bool warned(const ExivMessages &messages, size_t since)
+{
+    const auto &list = messages.list();
+    return std::any_of(list.begin() + ptrdiff_t(since), list.end(),
+                       [](const auto &m) { return m.first >= Exiv2::LogMsg::warn; });
+}
+
+// The metadata of a HEIF, AVIF or JPEG XL file, taken out of its boxes by
+// the library that reads that format.
+MetadataBlobs containerBlobs(const QByteArray &bytes)
+{
+    if (decoders::heifKindOf(bytes.left(64)) != decoders::HeifKind::None)
+        return decoders::heifMetadata(bytes);
+    return decoders::jxlMetadata(bytes);
+}
+
+bool isContainerPicture(const QByteArray &bytes)
+{
+    return decoders::heifKindOf(bytes.left(64)) != decoders::HeifKind::None ||
+           decoders::isJxl(bytes.left(16));
+}
+
 } // namespace
+
+PictureMetadata metadataFromBlobs(const MetadataBlobs &blobs, const std::string &name,
+                                  std::vector<std::string> &warnings)
+{
+    PictureMetadata metadata;
+    metadata.iccProfile = blobs.iccProfile;
+    int damaged = (blobs.exifUnreadable ? Exif : 0) | (blobs.xmpUnreadable ? Xmp : 0);
+    auto tags = std::make_shared<MetadataTags>();
+    ExivMessages messages;
+    if (!blobs.exif.isEmpty()) {
+        // The item starts with the offset of the TIFF header behind it.
+        const qsizetype size = blobs.exif.size();
+        const uint32_t offset =
+            size >= 4 ? qFromBigEndian<uint32_t>(blobs.exif.constData()) : uint32_t(size);
+        bool fine = size >= 4 && offset < uint32_t(size - 4);
+        if (fine) {
+            const size_t since = messages.list().size();
+            try {
+                const auto *tiff =
+                    reinterpret_cast<const Exiv2::byte *>(blobs.exif.constData()) + 4 + offset;
+                fine = Exiv2::ExifParser::decode(tags->exif, tiff, uint32_t(size - 4) - offset) !=
+                           Exiv2::invalidByteOrder &&
+                       !warned(messages, since);
+            } catch (const std::exception &) {
+                fine = false;
+            }
+        }
+        if (fine)
+            dropStorageTags(tags->exif);
+        else {
+            tags->exif.clear();
+            damaged |= Exif;
+        }
+    }
+    if (!blobs.xmp.isEmpty()) {
+        const size_t since = messages.list().size();
+        bool fine = false;
+        try {
+            // A packet may be padded with NULs to its item's size.
+            std::string packet = blobs.xmp.toStdString();
+            packet.erase(packet.find_last_not_of('\0') + 1);
+            fine = Exiv2::XmpParser::decode(tags->xmp, packet) == 0 && !warned(messages, since);
+        } catch (const std::exception &) {
+        }
+        if (!fine) {
+            tags->xmp.clear();
+            damaged |= Xmp;
+        }
+    }
+    metadata.tags = std::move(tags);
+    if (damaged)
+        warnings.push_back(name + ": " + describeDamage(damaged));
+    return metadata;
+}
 
 PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &name,
                                     std::vector<std::string> &warnings)
@@ -250,6 +328,8 @@ PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &
         metadata.iccProfile = bitmapProfile(bytes);
         return metadata;
     }
+    if (isContainerPicture(bytes))
+        return metadataFromBlobs(containerBlobs(bytes), name, warnings);
     ExivMessages messages;
     Exiv2::Image::AutoPtr image;
     try {
@@ -328,7 +408,7 @@ PictureMetadata readBitmapFileMetadata(const std::string &fileName)
 
 bool formatCarriesTags(const char *format)
 {
-    for (const char *f : {"png", "jpeg", "tiff", "webp"})
+    for (const char *f : {"png", "jpeg", "tiff", "webp", "heic", "avif", "jxl"})
         if (std::strcmp(format, f) == 0)
             return true;
     return false;
@@ -530,13 +610,50 @@ QByteArray embedWithExiv2(const QByteArray &encoded, const char *format,
     return out;
 }
 
+bool writerTakesMetadata(const char *format)
+{
+    return std::strcmp(format, "heic") == 0 || std::strcmp(format, "avif") == 0 ||
+           std::strcmp(format, "jxl") == 0;
+}
+
 } // namespace
+
+MetadataBlobs metadataBlobs(const PictureMetadata &metadata, int width, int height,
+                            const std::string &name)
+{
+    MetadataBlobs blobs;
+    blobs.iccProfile = metadata.iccProfile;
+    if (!metadata.tags)
+        return blobs;
+    ExivMessages messages; // what exiv2 says while writing goes nowhere
+    try {
+        const Exiv2::ExifData exif = fixedExif(metadata.tags->exif, width, height);
+        if (!exif.empty()) {
+            Exiv2::Blob blob;
+            Exiv2::ExifParser::encode(blob, Exiv2::bigEndian, exif);
+            // The TIFF header right behind the offset.
+            blobs.exif = QByteArray(4, '\0') +
+                         QByteArray(reinterpret_cast<const char *>(blob.data()),
+                                    qsizetype(blob.size()));
+        }
+        if (!metadata.tags->xmp.empty()) {
+            std::string packet;
+            if (Exiv2::XmpParser::encode(packet, fixedXmp(metadata.tags->xmp, width, height)) != 0)
+                throw std::runtime_error("its XMP could not be encoded");
+            blobs.xmp = QByteArray::fromStdString(packet);
+        }
+    } catch (const std::exception &e) {
+        throw std::runtime_error("Cannot write file " + name +
+                                 ": its metadata could not be written (" + e.what() + ")");
+    }
+    return blobs;
+}
 
 QByteArray embedPictureMetadata(const QByteArray &encoded, const char *format,
                                 const PictureMetadata &metadata, int width, int height,
                                 const std::string &name)
 {
-    if (metadata.empty() || !formatCarriesTags(format))
+    if (metadata.empty() || !formatCarriesTags(format) || writerTakesMetadata(format))
         return encoded;
     ExivMessages messages; // what exiv2 says while writing goes nowhere
     try {

@@ -31,6 +31,32 @@ struct PictureMetadata {
     bool empty() const { return !hasTags() && iccProfile.isEmpty() && pngChunks.empty(); }
 };
 
+// What HEIF, AVIF and JPEG XL files hold beside their pixels, as their
+// containers store it: the "Exif" item or box (a 4-byte big-endian offset
+// to the TIFF header, then the data), the XMP packet and the ICC profile,
+// each empty when absent. The `...Unreadable` flags name a part the file
+// announces but that could not be taken out of it.
+struct MetadataBlobs {
+    QByteArray exif;
+    QByteArray xmp;
+    QByteArray iccProfile;
+    bool exifUnreadable = false;
+    bool xmpUnreadable = false;
+};
+
+// The metadata in `blobs`, with the damage named in `warnings` as by
+// readPictureMetadata. Never throws.
+PictureMetadata metadataFromBlobs(const MetadataBlobs &blobs, const std::string &name,
+                                  std::vector<std::string> &warnings);
+
+// What a HEIC, AVIF or JPEG XL writer puts into the file for `metadata`,
+// saved as a picture of `width` x `height`: EXIF and XMP by the same rules
+// as embedPictureMetadata, the profile byte for byte. IPTC has no place in
+// these formats. Throws std::runtime_error "Cannot write file <name>: ..."
+// when exiv2 cannot encode them.
+MetadataBlobs metadataBlobs(const PictureMetadata &metadata, int width, int height,
+                            const std::string &name);
+
 // Reads what the picture file `bytes` holds beside its pixels. Never
 // throws: a part that cannot be read (damaged EXIF, a broken XMP packet) is
 // left out and named in `warnings` ("photo.jpg: its EXIF data is damaged
@@ -54,6 +80,8 @@ bool formatCarriesColourProfile(const char *format);
 // pixels were turned upright when read), the pixel dimensions give the
 // saved size and the stale EXIF thumbnail is left out; the profile and
 // PNG chunks byte for byte. Parts the format cannot carry are left out.
+// HEIC, AVIF and JPEG XL come back as they are: their writers take the
+// metadata themselves (metadataBlobs).
 // Throws std::runtime_error "Cannot write file <name>: ..." when exiv2
 // cannot write them.
 QByteArray embedPictureMetadata(const QByteArray &encoded, const char *format,

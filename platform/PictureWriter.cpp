@@ -10,19 +10,23 @@
 namespace platform {
 
 QByteArray encodePicture(const QImage &picture, const char *format, int quality,
-                         const std::string &name)
+                         const std::string &name, const PictureMetadata *metadata)
 {
     const auto fail = [&](const QString &reason) {
         throw std::runtime_error("Cannot write file " + name + ": " + reason.toStdString());
     };
     if (picture.isNull())
         fail(QStringLiteral("an empty picture has no %1 form").arg(QString::fromLatin1(format).toUpper()));
+    const auto blobs = [&] {
+        return metadata ? metadataBlobs(*metadata, picture.width(), picture.height(), name)
+                        : MetadataBlobs();
+    };
     if (std::strcmp(format, "heic") == 0)
-        return encoders::encodeHeic(picture, quality, name);
+        return encoders::encodeHeic(picture, quality, name, blobs());
     if (std::strcmp(format, "avif") == 0)
-        return encoders::encodeAvif(picture, quality, name);
+        return encoders::encodeAvif(picture, quality, name, blobs());
     if (std::strcmp(format, "jxl") == 0)
-        return encoders::encodeJxl(picture, quality, name);
+        return encoders::encodeJxl(picture, quality, name, blobs());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -10,9 +10,14 @@ a file beside the pixels, into OUTPUT_DIR:
                           the pixel dimensions, an XMP title, IPTC keywords
                           (not in WebP) and lut.icc; the JPEG also an EXIF
                           thumbnail, the PNG a text chunk of its own
+  photo.heic .avif .jxl   the same picture and facts as far as the format
+                          holds them: no IPTC; lut.icc comes in through the
+                          encoder (heif-enc, avifenc, cjxl lossless), as
+                          exiftool cannot write a profile into these files
   profile-v5.bmp          a BMP with a version 5 header that embeds lut.icc
 
-Needs Pillow (python3-pil) and exiftool (libimage-exiftool-perl).
+Needs Pillow (python3-pil), exiftool (libimage-exiftool-perl), heif-enc
+(libheif-examples), avifenc (libavif-bin) and cjxl (libjxl-tools).
 Usage: make-photos.py OUTPUT_DIR
 """
 
@@ -111,14 +116,14 @@ def main():
     thumb = os.path.join(out, "thumb.jpg")
     im.resize((24, 16)).save(thumb, quality=80)
     saves = {"jpg": dict(quality=95), "png": {}, "tif": {}, "webp": dict(quality=95)}
+    facts = ["-DateTimeOriginal=2024:05:01 10:00:00", "-Make=TestCam", "-Model=T1",
+             "-GPSLatitude=48.1", "-GPSLatitudeRef=N", "-GPSLongitude=11.5",
+             "-GPSLongitudeRef=E", "-Orientation=6", "-ExifImageWidth=96",
+             "-ExifImageHeight=64", "-XMP-dc:Title=Lakeside", "-XMP-tiff:Orientation=6"]
     for ext, options in saves.items():
         name = os.path.join(out, "photo." + ext)
         im.save(name, **options)
-        tags = ["-DateTimeOriginal=2024:05:01 10:00:00", "-Make=TestCam", "-Model=T1",
-                "-GPSLatitude=48.1", "-GPSLatitudeRef=N", "-GPSLongitude=11.5",
-                "-GPSLongitudeRef=E", "-Orientation=6", "-ExifImageWidth=96",
-                "-ExifImageHeight=64", "-XMP-dc:Title=Lakeside", "-XMP-tiff:Orientation=6",
-                "-ICC_Profile<=" + icc]
+        tags = facts + ["-ICC_Profile<=" + icc]
         if ext != "webp":
             tags.append("-IPTC:Keywords=holiday")
         if ext == "jpg":
@@ -127,6 +132,21 @@ def main():
             tags.append("-PNG:Author=Ada")
         subprocess.run(["exiftool", "-q", "-q", "-overwrite_original", "-n"] + tags + [name],
                        check=True)
+    # The modern containers: the profile from a PNG's iCCP chunk through
+    # each format's own encoder, then EXIF and XMP by exiftool (-m: a bare
+    # JPEG XL code stream is wrapped in its container for them).
+    source = os.path.join(out, "profiled.png")
+    im.save(source, icc_profile=lut_profile())
+    encoders = {"heic": ["heif-enc", "-q", "90", "-o", "{out}", "{src}"],
+                "avif": ["avifenc", "--min", "8", "--max", "8", "{src}", "{out}"],
+                "jxl": ["cjxl", "-d", "0", "{src}", "{out}"]}
+    for ext, command in encoders.items():
+        name = os.path.join(out, "photo." + ext)
+        subprocess.run([a.format(out=name, src=source) for a in command], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["exiftool", "-q", "-q", "-m", "-overwrite_original", "-n"] + facts +
+                       [name], check=True)
+    os.remove(source)
     with open(os.path.join(out, "profile-v5.bmp"), "wb") as f:
         f.write(bmp_v5(im, lut_profile()))
     os.remove(thumb)

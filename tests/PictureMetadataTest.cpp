@@ -52,11 +52,13 @@ bool EndsWith(const std::string &text, const std::string &end)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// exiftool finds no profile in a JPEG XL code stream: libjxl's own tool
-// gives it out.
+// exiftool finds no profile in a JPEG XL code stream: libjxl's own tools
+// say whether it holds one (rather than a named colour space) and give it.
 std::vector<uint8_t> ProfileOf(const std::string &file)
 {
     if (EndsWith(file, ".jxl")) {
+        if (Run("jxlinfo " + ShellQuote(file)).find("-byte ICC profile") == std::string::npos)
+            return {};
         const std::string icc = file + ".icc";
         std::remove(icc.c_str());
         Run("djxl " + ShellQuote(file) + " " + ShellQuote(file + ".ppm") +
@@ -88,20 +90,20 @@ QImage DecodedBack(const std::string &file)
     return reader.read();
 }
 
+// The decoded values alone, whatever colour space a reader names.
+bool SamePixels(const std::string &a, const std::string &b)
+{
+    QImage x = DecodedBack(a).convertToFormat(QImage::Format_RGB32);
+    QImage y = DecodedBack(b).convertToFormat(QImage::Format_RGB32);
+    x.setColorSpace({});
+    y.setColorSpace({});
+    return !x.isNull() && x == y;
+}
+
 // IPTC has no place in WebP, HEIF, AVIF or JPEG XL.
 bool CarriesIptc(const std::string &ext)
 {
     return ext == "jpg" || ext == "png" || ext == "tif";
-}
-
-// The decoded values alone, whatever colour space a reader names.
-bool SamePixels(const std::string &a, const std::string &b)
-{
-    QImage x = QImage(QString::fromStdString(a)).convertToFormat(QImage::Format_RGB32);
-    QImage y = QImage(QString::fromStdString(b)).convertToFormat(QImage::Format_RGB32);
-    x.setColorSpace({});
-    y.setColorSpace({});
-    return !x.isNull() && x == y;
 }
 
 // The fixtures, made once for the whole program.
@@ -219,7 +221,7 @@ TEST_F(Photos, ABitmapsEmbeddedProfileReachesAPngAndTheBitmapWriterIsUnchanged)
 // IPTC or profile, and the same pixels as a save that keeps them.
 TEST_F(Photos, StripWritesNoMetadataAndTheSamePixels)
 {
-    for (const char *ext : {"jpg", "png", "tif", "webp"}) {
+    for (const char *ext : {"jpg", "png", "tif", "webp", "heic", "avif", "jxl"}) {
         SCOPED_TRACE(ext);
         const std::string in = Fixture(std::string("photo.") + ext);
         const std::string kept = out_.file(std::string("kept.") + ext);
@@ -236,7 +238,11 @@ TEST_F(Photos, StripWritesNoMetadataAndTheSamePixels)
                                 "XMP-dc:Title", "IPTC:Keywords", "PNG:Author"})
             EXPECT_FALSE(tags.contains(tag)) << tag;
         EXPECT_TRUE(ProfileOf(stripped).empty());
-        EXPECT_TRUE(SamePixels(stripped, kept));
+        // (A lossy JPEG XL with a profile is coded without XYB, so its
+        // pixels differ from those of one without.)
+        if (std::string(ext) != "jxl") {
+            EXPECT_TRUE(SamePixels(stripped, kept));
+        }
     }
 }
 
@@ -318,6 +324,57 @@ TEST_P(DamagedExif, OpensSavesWithoutItAndSaysSoOnce)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedExif, ::testing::ValuesIn(kDamages),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// HEIF, AVIF and JPEG XL keep EXIF in an item or box that starts with the
+// offset of its TIFF header: a broken header, or an offset past the end,
+// loses the EXIF alone, said once.
+struct ContainerDamage {
+    const char *ext;
+    bool breakOffset; // else the TIFF header's byte order mark
+};
+
+class DamagedContainerExif : public Photos, public ::testing::WithParamInterface<ContainerDamage> {};
+
+TEST_P(DamagedContainerExif, OpensSavesWithoutItAndSaysSoOnce)
+{
+    const ContainerDamage d = GetParam();
+    std::vector<uint8_t> file = ReadFile(Fixture(std::string("photo.") + d.ext));
+    const std::string header("MM\0*", 4); // exiftool writes big-endian EXIF
+    const auto at = std::search(file.begin(), file.end(), header.begin(), header.end());
+    ASSERT_NE(at, file.end());
+    const size_t tiff = size_t(at - file.begin());
+    if (d.breakOffset) {
+        // The offset may skip an "Exif\0\0" of JPEG's before the header.
+        size_t prefix = tiff - 4;
+        while (prefix > tiff - 16 && Big32(file, prefix) != tiff - prefix - 4)
+            --prefix;
+        ASSERT_EQ(Big32(file, prefix), tiff - prefix - 4);
+        PutBig32(file, prefix, 0x00ffff00);
+    } else
+        file[tiff] = file[tiff + 1] = 'X';
+    const std::string photo = out_.file(std::string("photo.") + d.ext);
+    WriteFile(photo, file);
+
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, photo);
+    ASSERT_EQ(picture->Extras.warnings.size(), 1u);
+    EXPECT_EQ(picture->Extras.warnings[0], photo + ": its EXIF data is damaged and is not kept");
+    const std::string saved = out_.file(std::string("saved.") + d.ext);
+    picture->SavePictureFile(saved);
+    const QJsonObject tags = TagsOf(saved);
+    EXPECT_FALSE(tags.contains("IFD0:Make"));
+    EXPECT_EQ(tags["XMP-dc:Title"].toString(), "Lakeside") << "the undamaged parts are kept";
+    EXPECT_EQ(ProfileOf(saved), TableProfile());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedContainerExif,
+    ::testing::Values(ContainerDamage{"heic", false}, ContainerDamage{"heic", true},
+                      ContainerDamage{"avif", false}, ContainerDamage{"jxl", false},
+                      ContainerDamage{"jxl", true}),
+    [](const auto &info) {
+        return std::string(info.param.ext) + (info.param.breakOffset ? "_Offset" : "_Header");
+    });
 
 // Standard input to standard output keeps it all too.
 TEST_F(Photos, StreamsCarryTheMetadata)

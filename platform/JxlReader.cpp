@@ -88,6 +88,45 @@ Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
     return out;
 }
 
+namespace {
+
+// Whether the container's boxes all end within the file (a bare code
+// stream has none). libjxl cannot tell a box cut short at the end of its
+// input from one that is whole unless the input is closed, and closed
+// input has it complain on the terminal about a file cut short.
+bool boxesWhole(const QByteArray &bytes)
+{
+    if (!bytes.startsWith(QByteArray("\0\0\0\x0cJXL ", 8)))
+        return true;
+    const auto big = [&](qsizetype at, int n) {
+        uint64_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v = v << 8 | uint8_t(bytes[at + i]);
+        return v;
+    };
+    const auto size = uint64_t(bytes.size());
+    uint64_t at = 0;
+    while (at < size) {
+        if (size - at < 8)
+            return false;
+        uint64_t box = big(qsizetype(at), 4), header = 8;
+        if (box == 0)
+            return true; // to the end of the file
+        if (box == 1) {
+            if (size - at < 16)
+                return false;
+            box = big(qsizetype(at + 8), 8);
+            header = 16;
+        }
+        if (box < header || box > size - at)
+            return false;
+        at += box;
+    }
+    return true;
+}
+
+} // namespace
+
 MetadataBlobs jxlMetadata(const QByteArray &bytes)
 {
     MetadataBlobs blobs;
@@ -100,8 +139,9 @@ MetadataBlobs jxlMetadata(const QByteArray &bytes)
     // Without Brotli compressed boxes stay unread and are said to be so.
     const bool unpacks = JxlDecoderSetDecompressBoxes(d, JXL_TRUE) == JXL_DEC_SUCCESS;
     JxlDecoderSetInput(d, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
-    // Whole: the picture was read from the same bytes before.
-    JxlDecoderCloseInput(d);
+    // Left open, as for the picture: the end of the input is then asked
+    // for more, and a box read up to it is whole when every box is.
+    const bool whole = boxesWhole(bytes);
 
     // A box's contents go into `box` while `into` is set; Brotli may unpack
     // far more than the file holds, so a box is taken up to a bound.
@@ -172,7 +212,8 @@ MetadataBlobs jxlMetadata(const QByteArray &bytes)
         } else {
             // The end, or a file that ends within a box: what was complete
             // is kept.
-            finishBox(status == JXL_DEC_SUCCESS);
+            finishBox(status == JXL_DEC_SUCCESS ||
+                      (status == JXL_DEC_NEED_MORE_INPUT && whole));
             break;
         }
     }

@@ -376,6 +376,39 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.ext) + (info.param.breakOffset ? "_Offset" : "_Header");
     });
 
+// A JPEG XL whose last box, its XMP, is cut short: the picture and the
+// EXIF are whole and kept, the XMP is said to be lost, and libjxl says
+// nothing of its own.
+TEST_F(Photos, AJpegXlCutWithinItsLastBoxKeepsTheRest)
+{
+    const std::vector<uint8_t> file = ReadFile(Fixture("photo.jxl"));
+    std::vector<uint8_t> moved, xmp;
+    for (size_t at = 0; at + 8 <= file.size();) {
+        const size_t size = Big32(file, at);
+        ASSERT_GE(size, 8u) << "a box to the end of the file";
+        const bool isXmp = std::memcmp(file.data() + at + 4, "xml ", 4) == 0;
+        (isXmp ? xmp : moved).insert((isXmp ? xmp : moved).end(), file.begin() + ptrdiff_t(at),
+                                     file.begin() + ptrdiff_t(at + size));
+        at += size;
+    }
+    ASSERT_GT(xmp.size(), 100u);
+    moved.insert(moved.end(), xmp.begin(), xmp.end() - 100);
+    const std::string photo = out_.file("cut.jxl");
+    WriteFile(photo, moved);
+
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, photo);
+    ASSERT_EQ(picture->Extras.warnings.size(), 1u);
+    EXPECT_EQ(picture->Extras.warnings[0], photo + ": its XMP data is damaged and is not kept");
+    const RenderOutcome o = RunRenderer(out_, {"adjust", photo, out_.file("saved.jxl")});
+    EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.err, "lumivane-render: " + photo + ": its XMP data is damaged and is not kept\n");
+    const QJsonObject tags = TagsOf(out_.file("saved.jxl"));
+    EXPECT_EQ(tags["IFD0:Make"].toString(), "TestCam");
+    EXPECT_FALSE(tags.contains("XMP-dc:Title"));
+    EXPECT_EQ(ProfileOf(out_.file("saved.jxl")), TableProfile());
+}
+
 // Standard input to standard output keeps it all too.
 TEST_F(Photos, StreamsCarryTheMetadata)
 {

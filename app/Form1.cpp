@@ -4,6 +4,7 @@
 #include "app/Form3.h"
 #include "app/Form4.h"
 #include "app/ProgramState.h"
+#include "app/SurfaceLoads.h"
 #include "controls/VelbrinSystemMenu.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -89,8 +90,7 @@ void TForm1::FormShow()
     // The loads replace both surfaces: no render may still be drawing.
     State.CompleteWorkingPicture();
     State.LoadFailed = true;
-    TWin::LoadBitmapFile(State.SourceSurface, name);
-    TWin::LoadBitmapFile(State.WorkingSurface, name);
+    LoadBothSurfaces(State.SourceSurface, State.WorkingSurface, name);
     State.LoadFailed = false;
     // What assistive technology tells of the picture.
     setAccessibleName(QFileInfo(State.FileName).fileName());

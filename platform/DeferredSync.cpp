@@ -4,13 +4,28 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
 thread_local DeferredSync *t_active = nullptr;
+
+// Syncs what `path` names; 0 or the system's error.
+int syncPath(const std::string &path, int flags)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags);
+    // A file its owner may only write is synced through writing access.
+    if (fd < 0 && errno == EACCES && flags == 0)
+        fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno;
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
 } // namespace
 
 DeferredSync::Scope::Scope(DeferredSync &sync) : outer_(t_active) { t_active = &sync; }
@@ -19,43 +34,29 @@ DeferredSync::Scope::~Scope() { t_active = outer_; }
 
 DeferredSync *DeferredSync::Active() { return t_active; }
 
-DeferredSync::~DeferredSync()
+void DeferredSync::Wrote(const std::string &path, const std::string &folder)
 {
-    for (const Folder &f : folders_)
-        if (f.fd >= 0)
-            ::close(f.fd);
-}
-
-void DeferredSync::Wrote(const std::string &folder)
-{
-    struct stat st {};
-    const bool known = ::stat(folder.c_str(), &st) == 0;
     std::lock_guard lock(mutex_);
-    for (const Folder &f : folders_)
-        if (known ? f.device == st.st_dev : f.name == folder)
-            return;
-    // A folder that cannot be opened now is tried again by name at the end.
-    folders_.push_back({known ? st.st_dev : dev_t(-1), folder,
-                        ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)});
+    files_.push_back(path);
+    folders_.insert(folder);
 }
 
 void DeferredSync::Commit()
 {
-    std::vector<Folder> folders;
+    std::vector<std::string> files;
+    std::set<std::string> folders;
     {
         std::lock_guard lock(mutex_);
+        files.swap(files_);
         folders.swap(folders_);
     }
     std::string failure;
-    for (Folder &f : folders) {
-        if (f.fd < 0)
-            f.fd = ::open(f.name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const int error = f.fd < 0 ? errno : ::syncfs(f.fd) != 0 ? errno : 0;
-        if (f.fd >= 0)
-            ::close(f.fd);
-        if (error && failure.empty())
-            failure = "Cannot write the files saved in " + f.name + ": " + std::strerror(error);
-    }
+    for (const std::string &file : files)
+        if (const int error = syncPath(file, 0); error && failure.empty())
+            failure = "Cannot write file " + file + ": " + std::strerror(error);
+    for (const std::string &folder : folders)
+        if (const int error = syncPath(folder, O_DIRECTORY); error && failure.empty())
+            failure = "Cannot record the new files in " + folder + ": " + std::strerror(error);
     if (!failure.empty())
         throw std::runtime_error(failure);
 }

@@ -2,12 +2,12 @@
 // Many files written in a row, made durable together: a save on a thread
 // that holds a DeferredSync::Scope still writes a temporary file and puts it
 // under its name only once its bytes are on the disk, so that a crash never
-// leaves a partly written file there, but leaves the commit of the file
-// system's journal, one per file and one per folder otherwise, to Commit().
+// leaves a partly written file there, but leaves the journal's commit of the
+// new names, two for each file otherwise, to one Commit() for all.
 
 #include <mutex>
+#include <set>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace platform {
@@ -15,7 +15,6 @@ namespace platform {
 class DeferredSync {
 public:
     DeferredSync() = default;
-    ~DeferredSync();
     DeferredSync(const DeferredSync &) = delete;
     DeferredSync &operator=(const DeferredSync &) = delete;
 
@@ -31,27 +30,23 @@ public:
         DeferredSync *outer_;
     };
 
-    // Makes every file saved under this object durable, with its name: one
-    // sync of each file system written into. Throws std::runtime_error
-    // "Cannot write the files saved in <folder>: <reason>" when the system
-    // reports that something could not be written.
+    // Makes every file saved under this object durable, with its name.
+    // The first file synced commits them all; the others find themselves
+    // committed already. Only these files are synced, not the whole file
+    // system with everything others have written. Throws
+    // std::runtime_error "Cannot write file <name>: <reason>" (or "Cannot
+    // record the new files in <folder>: <reason>") for the first failure.
     void Commit();
 
     // The deferral of the calling thread's saves, or null.
     static DeferredSync *Active();
-    // A file was put under its name in `folder`.
-    void Wrote(const std::string &folder);
+    // `path` was put under its name in `folder`.
+    void Wrote(const std::string &path, const std::string &folder);
 
 private:
     std::mutex mutex_;
-    // A folder on each file system written into, opened at its first file
-    // so that the sync reports failed write-backs from then on.
-    struct Folder {
-        dev_t device;
-        std::string name;
-        int fd;
-    };
-    std::vector<Folder> folders_;
+    std::vector<std::string> files_;
+    std::set<std::string> folders_;
 };
 
 } // namespace platform

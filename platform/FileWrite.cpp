@@ -304,7 +304,7 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
         cannot(step, fileName, error);
     }
     if (deferred)
-        deferred->Wrote(folder);
+        deferred->Wrote(target, folder);
     else
         syncFolder(folder);
     return Renamed::Done;

@@ -28,8 +28,8 @@ def make_photo(path, width, height, seed, quality=92):
         shape = draw.ellipse if rng.random() < 0.6 else draw.rectangle
         shape([x, y, x + w, y + h], fill=colour)
     base = small.filter(ImageFilter.GaussianBlur(2)).resize((width, height), Image.BICUBIC)
-    detail = Image.effect_noise((width // 4, height // 4), 40).resize((width, height), Image.BICUBIC)
-    grain = Image.effect_noise((width, height), 12)
+    detail = Image.effect_noise((width // 4, height // 4), 30).resize((width, height), Image.BICUBIC)
+    grain = Image.effect_noise((width, height), 6)
     texture = ImageChops.add(detail, grain, scale=2.0, offset=-64)
     picture = ImageChops.add(base, Image.merge("RGB", [texture] * 3), offset=-64)
     picture.save(path + ".tmp", "JPEG", quality=quality)

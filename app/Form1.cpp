@@ -5,6 +5,7 @@
 #include "app/Form4.h"
 #include "app/ProgramState.h"
 #include "app/ViewKeys.h"
+#include "app/SurfaceLoads.h"
 #include "controls/VelbrinSystemMenu.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -103,8 +104,7 @@ void TForm1::FormShow()
     workingView_ = {};
     sourceView_ = {};
     State.LoadFailed = true;
-    TWin::LoadBitmapFile(State.SourceSurface, name);
-    TWin::LoadBitmapFile(State.WorkingSurface, name);
+    LoadBothSurfaces(State.SourceSurface, State.WorkingSurface, name);
     State.LoadFailed = false;
     // What assistive technology tells of the picture.
     setAccessibleName(QFileInfo(State.FileName).fileName());

@@ -7,6 +7,7 @@
 // Usage: lumivane-metadata-bench PHOTO_WITH_METADATA [ROUNDS]
 
 #include "imaging/Win.h"
+#include "PhotoLikePicture.h"
 
 #include <QByteArray>
 
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-
-// Smooth gradients with grain, as a photo's values spread.
-void Paint(TWin &picture)
-{
-    uint32_t grain = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-        uint8_t *row = picture.Bits + size_t(y) * size_t(picture.Stride);
-        for (int x = 0; x < kWidth; ++x) {
-            grain = grain * 1664525u + 1013904223u;
-            const int g = int(grain >> 28) - 8;
-            row[3 * x + 0] = uint8_t(std::clamp(x * 255 / kWidth + g, 0, 255));
-            row[3 * x + 1] = uint8_t(std::clamp(y * 255 / kHeight + g, 0, 255));
-            row[3 * x + 2] = uint8_t(std::clamp((x + y) * 255 / (kWidth + kHeight) + g, 0, 255));
-        }
-    }
-}
 
 double Median(std::vector<double> v)
 {
@@ -70,7 +55,7 @@ int main(int argc, char **argv)
         return 1;
     }
     TWin picture(kWidth, kHeight);
-    Paint(picture);
+    PaintPhotoLike(picture);
     const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const std::string plainName = (folder / "lumivane-bench-plain.jpg").string();
     const std::string keptName = (folder / "lumivane-bench-kept.jpg").string();

@@ -5,6 +5,7 @@
 #include "imaging/Downscale.h"
 #include "imaging/Knobs.h"
 #include "imaging/Win.h"
+#include "PhotoLikePicture.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,8 +34,6 @@ struct Pictures {
     size_t bytes = 0;
 };
 
-// A picture with smooth gradients and some grain, so that the adjusted
-// values spread over the whole range and some clamp.
 Pictures &Shared()
 {
     static Pictures p = [] {
@@ -42,17 +41,7 @@ Pictures &Shared()
         made.source = std::make_unique<TWin>(kWidth, kHeight);
         made.working = std::make_unique<TWin>(kWidth, kHeight);
         made.bytes = size_t(made.source->Stride) * size_t(kHeight);
-        uint32_t grain = 12345;
-        for (int y = 0; y < kHeight; ++y) {
-            uint8_t *row = made.source->Bits + size_t(y) * size_t(made.source->Stride);
-            for (int x = 0; x < kWidth; ++x) {
-                grain = grain * 1664525u + 1013904223u;
-                const int g = int(grain >> 28) - 8;
-                row[3 * x + 0] = uint8_t(std::clamp(x * 255 / kWidth + g, 0, 255));
-                row[3 * x + 1] = uint8_t(std::clamp(y * 255 / kHeight + g, 0, 255));
-                row[3 * x + 2] = uint8_t(std::clamp((x + y) * 255 / (kWidth + kHeight) + g, 0, 255));
-            }
-        }
+        PaintPhotoLike(*made.source);
         // The working copy starts as the knob panel's does: the same picture.
         std::memcpy(made.working->Bits, made.source->Bits, made.bytes);
         return made;

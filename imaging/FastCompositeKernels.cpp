@@ -1,5 +1,6 @@
 // Vector kernels of the fast one-to-one Composite. Highway compiles this
-// file once per CPU target (AVX-512 with and without VBMI, AVX2, SSE4, SSSE3 and a portable scalar
+// file once per CPU target (AVX-512 with and without VBMI, AVX2, SSE4, SSSE3,
+// SSE2 where the installed Highway builds it, and a portable scalar
 // fallback) and the exported functions pick the best one the CPU runs.
 //
 // Every kernel computes exactly what the faithful loop computes; the
@@ -32,6 +33,7 @@
 
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/NoiseGenerator.h"
+#include "imaging/PairProducts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -260,7 +262,13 @@ struct Constants {
 // exact inverse of the per-block interleaves below.
 HWY_INLINE hn::Vec128<int16_t> MulPairs(hn::Vec128<uint8_t> a, hn::Vec128<uint8_t> b)
 {
+    // The instruction is SSSE3's; Highway versions that also build an SSE2
+    // target get the same sums from SSE2 instructions there.
+#if HWY_TARGET <= HWY_SSSE3
     return hn::Vec128<int16_t>{_mm_maddubs_epi16(a.raw, b.raw)};
+#else
+    return hn::Vec128<int16_t>{MulPairsSse2(a.raw, b.raw)};
+#endif
 }
 HWY_INLINE hn::Vec128<uint8_t> PackBlocks(hn::Vec128<int16_t> lo, hn::Vec128<int16_t> hi)
 {

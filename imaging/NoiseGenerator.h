@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
 
-// The program-wide noise generator of the noise effects. Its seed starts at
-// 0 with the program and is never taken from the clock, so every run sees
-// the same sequence (0, 8, 219, 51, 69, ...), continued from call to call.
+// The noise generator of the noise effects. Its seed starts at 0 with the
+// program and is never taken from the clock, so every run sees the same
+// sequence (0, 8, 219, 51, 69, ...), continued from call to call. Each
+// thread has a state of its own: the knob panel's renders, all on the
+// user-interface thread, continue one sequence, while renders on other
+// threads (the batch renderer's) run side by side without sharing it.
 namespace NoiseGenerator {
 
 // One step of the generator is seed -> seed * kMultiplier + kIncrement,
@@ -16,7 +19,7 @@ constexpr uint32_t Step(uint32_t seed) { return seed * kMultiplier + kIncrement;
 // The value, 0 to 254, that a seed yields.
 constexpr int32_t ValueOf(uint32_t seed) { return int32_t((uint64_t(seed) * 255u) >> 32); }
 
-inline uint32_t Seed = 0;
+inline thread_local uint32_t Seed = 0;
 
 // Advances the seed and yields its value.
 inline int32_t Next()

@@ -179,6 +179,10 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &arg
     std::shared_ptr<WorkingLatch> before;
     if (redrawsAll && piecewise && worker_ && Inside(now, first_)) {
         rest_->stopped = true;
+        // A worker still waiting at its gate must get past it to see the
+        // stop; otherwise its latch never clears and every later render
+        // that waits for it hangs.
+        rest_->OpenGate();
         before = rest_->latch;
         // Workers that have finished are joined; none is waited for.
         for (auto r = retired_.begin(); r != retired_.end();)

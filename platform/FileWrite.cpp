@@ -1,5 +1,6 @@
 #include "platform/FileWrite.h"
 
+#include "platform/DeferredSync.h"
 #include "platform/IoVectors.h"
 
 #include <algorithm>
@@ -305,7 +306,15 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
     const char *step = "write"; // what failed, for the message
     if (!error)
         error = writeAll(fd, iov);
-    if (!error && ::fsync(fd) != 0)
+    // Under a deferred sync only the file's bytes must be on the disk before
+    // it takes the name; the journal's commit waits for DeferredSync::Commit.
+    DeferredSync *const deferred = DeferredSync::Active();
+    if (!error && deferred &&
+        ::sync_file_range(fd, 0, 0,
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                              SYNC_FILE_RANGE_WAIT_AFTER) != 0)
+        error = errno;
+    if (!error && !deferred && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && !error)
         error = errno;
@@ -317,7 +326,10 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
         ::unlink(temp.c_str());
         cannot(step, fileName, error);
     }
-    syncFolder(folder);
+    if (deferred)
+        deferred->Wrote(target, folder);
+    else
+        syncFolder(folder);
     return Renamed::Done;
 }
 

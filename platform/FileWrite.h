@@ -17,7 +17,8 @@ namespace platform {
 // - nothing, or a regular file with one link that the new file can fully
 //   stand in for (same owner, group and mode, no extended attributes, and
 //   the folder lets a temporary file be made): a temporary file beside it,
-//   synced, renamed over it;
+//   synced, renamed over it (under a DeferredSync its bytes are written out
+//   before the rename, and the rest of the sync is the DeferredSync's);
 // - any other regular file the user may write (more than one link, another
 //   owner, access lists or other extended attributes, a folder that allows
 //   no new file): written in place, its old bytes kept in memory and put

@@ -98,11 +98,13 @@ private:
 };
 
 // The parts a message of exiv2's is about.
-enum Part { Exif = 1, Xmp = 2, Iptc = 4, Profile = 8 };
+enum Part { Exif = 1, Xmp = 2, Iptc = 4, Profile = 8, FileEndsEarly = 16 };
 
 int partOf(const std::string &message)
 {
     const auto has = [&](const char *word) { return message.find(word) != std::string::npos; };
+    if (has("image data") || has("input data"))
+        return FileEndsEarly;
     if (has("XMP") || has("Xmp"))
         return Xmp;
     if (has("IPTC") || has("Iptc") || has("Photoshop"))
@@ -355,6 +357,13 @@ PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &
         if (level >= Exiv2::LogMsg::warn)
             damaged |= partOf(text);
 
+    // A file cut short is the picture reader's to report; what was read
+    // before its end is whole and kept.
+    const bool endsEarly = damaged & FileEndsEarly;
+    damaged &= ~FileEndsEarly;
+    if (thrown && endsEarly && damaged == 0)
+        thrown = false;
+
     bool chunksDamaged = false;
     if (isPng(bytes))
         metadata.pngChunks = pngChunksToKeep(bytes, chunksDamaged);
@@ -375,7 +384,7 @@ PictureMetadata readPictureMetadata(const QByteArray &bytes, const std::string &
                                              qsizetype(icc->size_));
         }
     }
-    if (thrown && damaged == 0)
+    if (thrown)
         warnings.push_back(name + ": its metadata is damaged and is not kept");
     else if (damaged)
         warnings.push_back(name + ": " + describeDamage(damaged));

@@ -10,6 +10,7 @@
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/Knobs.h"
 #include "imaging/NoiseGenerator.h"
+#include "imaging/PairProducts.h"
 #include "imaging/Win.h"
 
 #include <gtest/gtest.h>
@@ -473,5 +474,38 @@ TEST(FastCompositeDispatch, KnobsAtZeroCopyTheSource)
                 ASSERT_EQ(dest->Bits[at], expected.Bits[at]) << x << "," << y;
             }
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The SSE2 stand-in for SSSE3's pair product-sum, on every first pair of
+// bytes against the extremes of the second, saturation included: the
+// kernels of an SSE2 target rest on it.
+TEST(FastCompositePairs, Sse2PairProductsMatchTheInstruction)
+{
+    const uint8_t secondA[] = {0, 1, 127, 128, 255};
+    const int8_t secondB[] = {-128, -127, -1, 0, 1, 127};
+    for (uint8_t a1 : secondA)
+        for (int8_t b1 : secondB)
+            for (int a0 = 0; a0 < 256; ++a0)
+                for (int b0 = -128; b0 < 128; b0 += 8) {
+                    alignas(16) uint8_t a[16];
+                    alignas(16) int8_t b[16];
+                    for (int lane = 0; lane < 8; ++lane) {
+                        a[2 * lane] = uint8_t(a0), b[2 * lane] = int8_t(b0 + lane);
+                        a[2 * lane + 1] = a1, b[2 * lane + 1] = b1;
+                    }
+                    alignas(16) int16_t got[8];
+                    _mm_store_si128(reinterpret_cast<__m128i *>(got),
+                                    fastcomposite::MulPairsSse2(
+                                        _mm_load_si128(reinterpret_cast<const __m128i *>(a)),
+                                        _mm_load_si128(reinterpret_cast<const __m128i *>(b))));
+                    for (int lane = 0; lane < 8; ++lane) {
+                        const int sum = a0 * (b0 + lane) + int(a1) * b1;
+                        const int want = sum > 32767 ? 32767 : sum < -32768 ? -32768 : sum;
+                        ASSERT_EQ(want, got[lane])
+                            << int(a0) << "*" << b0 + lane << " + " << int(a1) << "*" << int(b1);
+                    }
+                }
+}
+#endif
 
 } // namespace

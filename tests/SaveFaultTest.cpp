@@ -231,6 +231,41 @@ TEST_F(SaveFaults, FullFileSystem)
     EXPECT_EQ(Contents(dir / "linked-too.bmp"), Contents(dir / "linked.bmp"));
 }
 
+// A batch into a folder that fills up: the files saved before and after
+// the one that does not fit are there whole, that one is named, and no
+// temporary file is left, though the batch syncs only once at its end.
+TEST_F(SaveFaults, BatchOntoAFullFileSystem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system to fill needs root";
+    const fs::path dir = base_ / "full";
+    fs::create_directory(dir);
+    if (!Mount("-t tmpfs -o size=128k", dir, "lumivane-full"))
+        GTEST_SKIP() << "a small tmpfs could not be mounted on " << dir;
+    const fs::path in = base_ / "in";
+    fs::create_directory(in);
+    std::string inputs;
+    for (const char *name : {"a.bmp", "big.bmp", "c.bmp"}) {
+        const bool big = std::string(name) == "big.bmp";
+        Picture(big ? 240 : 5, big ? 240 : 4)->SaveBitmapFile((in / name).string());
+        inputs += " " + ShellQuote((in / name).string());
+    }
+    const fs::path err = fs::path(scratch_.path().toStdString()) / "stderr.txt";
+    const std::string cmd = std::string(LUMIVANE_RENDER_PATH) + " adjust --red 50 --out-dir " +
+                            ShellQuote(dir.string()) + inputs + " 2>" + ShellQuote(err.string());
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+    const std::string said = Contents(err);
+    EXPECT_NE(said.find("Cannot write file " + (dir / "big.bmp").string() + ": "), std::string::npos)
+        << said;
+    EXPECT_EQ(Listing(dir), (std::set<std::string>{"a.bmp", "c.bmp"}));
+    for (const char *name : {"a.bmp", "c.bmp"}) {
+        std::unique_ptr<TWin> back;
+        EXPECT_NO_THROW(TWin::LoadBitmapFile(back, (dir / name).string())) << name;
+        EXPECT_TRUE(back && back->width() == 5 && back->height() == 4) << name;
+    }
+}
+
 // A write cut short, as on a full disk, without root: the file size limit
 // stops the temporary file after a page. The renderer inherits the limit.
 TEST_F(SaveFaults, WriteStoppedByTheFileSizeLimit)

@@ -14,11 +14,14 @@
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -243,6 +246,41 @@ TEST(StagedRender, RenderOfAnotherAreaCompletesTheEarlierOneFirst)
     staged.Composite(*dest, *source, moved, {0, 0, 10, 10});
     staged.Complete();
     EXPECT_EQ(0, std::memcmp(expected->Bits, dest->Bits, size_t(dest->Stride) * 50));
+}
+
+// A render whose rest was held back (no StartRest) and is then replaced by
+// another render of the same area: the held-back worker must still end, or
+// the next completion waits for it for ever. The completion runs on a
+// thread of its own with a bounded wait, so that a hang fails the test
+// instead of blocking the run; the objects it uses are then left behind.
+TEST(StagedRender, RenderReplacingOneHeldBackCompletes)
+{
+    TuningGuard guard;
+    fastcomposite::SetThreads(1);
+    Rng rng(19);
+    auto source = RandomSurface(64, 48, rng).release();
+    auto dest = RandomSurface(64, 48, rng).release();
+    auto staged = new TStagedRender(true);
+    staged->SetPiecePixels(64);
+    const KnobPositions first{10, 0, 0, 20, 0, 0, 0}, second{0, -30, 5, 0, 100, -50, 3};
+    auto expected = CopyOf(*dest);
+    RenderKnobs(*expected, *source, second);
+    const PixelRect visible{0, 0, 16, 16};
+    staged->Composite(*dest, *source, KnobArguments(*source, first), visible, false);
+    ASSERT_TRUE(staged->Pending());
+    staged->Composite(*dest, *source, KnobArguments(*source, second), visible);
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> completed = done->get_future();
+    std::thread([staged, done] {
+        staged->Complete();
+        done->set_value();
+    }).detach();
+    ASSERT_EQ(std::future_status::ready, completed.wait_for(std::chrono::seconds(20)))
+        << "the completion waits for a worker that never ends";
+    EXPECT_EQ(0, std::memcmp(expected->Bits, dest->Bits, size_t(dest->Stride) * 48));
+    delete staged;
+    delete dest;
+    delete source;
 }
 
 } // namespace

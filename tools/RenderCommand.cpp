@@ -4,6 +4,7 @@
 #include "imaging/NoiseGenerator.h"
 #include "imaging/PictureFormat.h"
 #include "imaging/Win.h"
+#include "platform/DeferredSync.h"
 
 #include <QByteArray>
 #include <atomic>
@@ -27,6 +28,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -371,8 +373,16 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
     const bool showProgress = isatty(STDERR_FILENO) == 1;
     const Clock::time_point start = Clock::now();
 
-    std::mutex reportLock, renderLock;
+    std::mutex reportLock;
     std::atomic<size_t> next{0};
+    // Each file is put under its name only once its bytes are written, and
+    // all are made durable by one sync at the end instead of two each.
+    platform::DeferredSync durable;
+    // Every file's pictures take tens of megabytes, which the C library
+    // would map afresh for each file and the system fault in, zeroed, page
+    // by page; kept in the heap instead, the next file reuses the pages.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     size_t done = 0, failed = 0;
 
     const auto progressLine = [&] {
@@ -400,6 +410,7 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
     };
 
     const auto work = [&] {
+        const platform::DeferredSync::Scope deferred(durable);
         for (size_t i; (i = next.fetch_add(1)) < total;) {
             const auto &[input, output] = a.batch[i];
             try {
@@ -415,14 +426,10 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
                     TellWarnings(*source, err);
                 }
                 std::unique_ptr<TWin> dest = CopyOf(*source);
-                {
-                    // The noise generator is program-wide: one render at a
-                    // time, each from the start of the sequence, so that
-                    // every file comes out as a run of its own would make it.
-                    std::lock_guard lock(renderLock);
-                    NoiseGenerator::Seed = 0;
-                    Draw(a, *dest, *source);
-                }
+                // Each file from the start of the noise sequence, as a run
+                // of its own would make it; the state is this thread's.
+                NoiseGenerator::Seed = 0;
+                Draw(a, *dest, *source);
                 source.reset();
                 SaveOutput(*dest, output, a);
                 finished(nullptr);
@@ -440,6 +447,12 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
     work();
     for (std::thread &t : threads)
         t.join();
+    try {
+        durable.Commit();
+    } catch (const std::exception &e) {
+        err << "lumivane-render: " << e.what() << "\n";
+        return 1;
+    }
     return failed > 0 ? 1 : 0;
 }
 

@@ -42,7 +42,7 @@ void LoadForeignPicture(std::unique_ptr<TWin> &win,
 void AttachMetadata(TWin &win, platform::PictureMetadata metadata)
 {
     win.Metadata = std::move(metadata);
-    win.Extras.metadata = win.Metadata.hasTags() || !win.Metadata.pngChunks.empty();
+    win.Extras.metadata = win.Metadata.hasTags();
     win.Extras.colourProfile = win.Metadata.hasColourProfile();
 }
 

@@ -326,7 +326,13 @@ TEST_F(SoundDevice, NewSoundStopsTheOneStillSounding)
     const ProbeRun run = probe({"async:REXIT", "sleep:300", "sync:RPOP", "sleep:1000"});
     ASSERT_FALSE(run.sounds.empty()) << "nothing recorded";
     const Span all{run.sounds.front().start, run.sounds.back().end};
-    EXPECT_NEAR(all.length(), 0.300 + storedSpan("RPOP").length(), 0.08) << "recorded:" << describe(run.sounds);
+    // Uncut, REXIT would sound for its whole 2 s. The bounds leave room for
+    // the second stream's set-up on a busy machine, which may let REXIT run
+    // on a few blocks longer (up to 0.14 s more has been seen under load).
+    const double cutAt = 0.300 + storedSpan("RPOP").length();
+    EXPECT_GT(all.length(), cutAt - 0.08) << "recorded:" << describe(run.sounds);
+    EXPECT_LT(all.length(), cutAt + 0.40) << "recorded:" << describe(run.sounds);
+    EXPECT_LT(all.length(), storedSpan("REXIT").length() - 1.0) << "recorded:" << describe(run.sounds);
     // The asynchronous call came back long before its 2 s were up.
     EXPECT_LT(run.callMs["REXIT"], 250);
 }

@@ -8,7 +8,6 @@
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/FastCompositeTuning.h"
 #include "imaging/HelperThread.h"
-#include "imaging/Knobs.h"
 #include "imaging/NoiseGenerator.h"
 #include "imaging/TrailChains.h"
 
@@ -20,9 +19,9 @@
 //
 // The fast path takes only calls at opacity level 128 without a colour key
 // and with clamping on, whose Contrast and Intensity are P/512 and M/512 for
-// integers P and M within what the knobs give (kKnobArgumentRanges of
-// Knobs.h: today P in -512..1536 and M in -2048..2048) and whose tint terms
-// t lie within +-2^20. Then, for a channel value c after the effect (0 to
+// integers P and M within the bounds FastCompositeBounds.h declares
+// (kContrast512 and kIntensity512) and whose tint terms t lie within
+// +-2^20. Then, for a channel value c after the effect (0 to
 // 255 for every effect) and the pixel's grey g (0 to 255):
 //
 // 1. The faithful value is c * P/512 + t - (g - c) * M/512 in 80-bit
@@ -50,12 +49,15 @@ namespace {
 
 constexpr int32_t kMaxTint = 1 << 20;
 
-// The fast path's bounds: what the knobs give, no more. A knob table whose
-// ranges would break a step of the proofs stops the build here.
-constexpr double kLeastP = kKnobArgumentRanges.contrast512.min;
-constexpr double kMostP = kKnobArgumentRanges.contrast512.max;
-constexpr double kLeastM = kKnobArgumentRanges.intensity512.min;
-constexpr double kMostM = kKnobArgumentRanges.intensity512.max;
+// The declared bounds; bounds that would break a step of the proofs stop
+// the build here.
+constexpr double kLeastP = fastcomposite::kContrast512.min;
+constexpr double kMostP = fastcomposite::kContrast512.max;
+constexpr double kLeastM = fastcomposite::kIntensity512.min;
+constexpr double kMostM = fastcomposite::kIntensity512.max;
+constexpr bool Whole(double v) { return v == double(int64_t(v)); }
+static_assert(Whole(kLeastP) && Whole(kMostP) && Whole(kLeastM) && Whole(kMostM),
+              "the bounds of Contrast and Intensity times 512 are whole numbers");
 
 constexpr int64_t Abs(int64_t v) { return v < 0 ? -v : v; }
 constexpr int64_t Larger(int64_t a, int64_t b) { return a > b ? a : b; }
@@ -65,7 +67,7 @@ constexpr int64_t kLargestM = Larger(Abs(int64_t(kLeastM)), Abs(int64_t(kMostM))
 
 // Step 1: |N| < 2^30.
 static_assert(255 * (kLargestP + kLargestM) + 512 * int64_t(kMaxTint) < int64_t(1) << 30,
-              "the knobs' Contrast and Intensity are too large for the exact integer form");
+              "the bounds of Contrast and Intensity are too wide for the exact integer form");
 // The vector kernels' Constants (FastCompositeKernels.cpp): the high parts
 // of a = P + M and negM = -M, floor(x / 64), in pair product-sums with two
 // bytes stay within 16 bits with the low parts' share (at most 502) added,
@@ -75,7 +77,7 @@ constexpr int64_t kLargestHighs =
     Larger(Abs(FloorBy64(int64_t(kLeastP + kLeastM))), Abs(FloorBy64(int64_t(kMostP + kMostM)))) +
     Larger(Abs(FloorBy64(-int64_t(kMostM))), Abs(FloorBy64(-int64_t(kLeastM))));
 static_assert(255 * kLargestHighs + 502 <= 32767 && (255 * kLargestHighs + 502) / 8 + 256 <= 4000,
-              "the knobs' Contrast and Intensity are too large for the vector kernels");
+              "the bounds of Contrast and Intensity are too wide for the vector kernels");
 
 bool ExactIntegerForm(const CompositeCall &c, fastcomposite::Adjustment &adj)
 {

@@ -5,6 +5,7 @@
 // stays with the faithful loop.
 
 #include "imaging/CompositeCall.h"
+#include "imaging/FastCompositeBounds.h"
 #include "imaging/FastCompositeKernels.h"
 
 #include <cstddef>

@@ -2,10 +2,12 @@
 // The knobs: each one's caption, the renderer's option, its range of
 // positions and how a position becomes Composite's arguments. The knob
 // panel, the renderer, the tests, the benchmarks and the fuzzers all read
-// this table, and the fast render's bounds are derived from it. A new knob
-// is a row here and a slider in the panel's design.
+// this table. Every knob's arguments lie within the fast render's bounds,
+// checked below at compile time. A new knob is a row here and a slider in
+// the panel's design.
 
 #include "imaging/CompositeArgs.h"
+#include "imaging/FastCompositeBounds.h"
 
 #include <array>
 #include <cstddef>
@@ -59,23 +61,20 @@ CompositeArgs KnobArguments(const TWin &source, const KnobPositions &positions);
 // knob movement does.
 void RenderKnobs(TWin &working, TWin &source, const KnobPositions &positions);
 
-// The least and greatest value an argument takes over the knobs' positions.
-struct ArgumentRange {
-    double min, max;
-};
-
 // Contrast and Intensity times 512 over every position of every knob, the
-// others at 0: the bounds within which the fast render must be exact.
+// others at 0, and whether every one of those values is a whole number.
 struct KnobArgumentRanges {
-    ArgumentRange contrast512, intensity512;
+    fastcomposite::ArgumentRange contrast512, intensity512;
+    bool whole = true;
 };
 
 constexpr KnobArgumentRanges MeasureKnobArguments()
 {
     const CompositeArgs neutral;
     KnobArgumentRanges r{{neutral.Contrast * 512.0, neutral.Contrast * 512.0},
-                         {neutral.Intensity * 512.0, neutral.Intensity * 512.0}};
-    const auto widen = [](ArgumentRange &range, double v) {
+                         {neutral.Intensity * 512.0, neutral.Intensity * 512.0},
+                         true};
+    const auto widen = [](fastcomposite::ArgumentRange &range, double v) {
         range.min = v < range.min ? v : range.min;
         range.max = v > range.max ? v : range.max;
     };
@@ -83,10 +82,23 @@ constexpr KnobArgumentRanges MeasureKnobArguments()
         for (int32_t p = knob.min; p <= knob.max; ++p) {
             CompositeArgs args;
             knob.apply(args, p);
-            widen(r.contrast512, double(args.Contrast) * 512.0);
-            widen(r.intensity512, double(args.Intensity) * 512.0);
+            const double contrast512 = double(args.Contrast) * 512.0;
+            const double intensity512 = double(args.Intensity) * 512.0;
+            widen(r.contrast512, contrast512);
+            widen(r.intensity512, intensity512);
+            r.whole = r.whole && contrast512 == double(int64_t(contrast512)) &&
+                      intensity512 == double(int64_t(intensity512));
         }
     return r;
 }
 
 inline constexpr KnobArgumentRanges kKnobArgumentRanges = MeasureKnobArguments();
+
+// The knob panel's every render takes the fast path: a knob whose arguments
+// would leave its bounds stops the build here instead of rendering slowly.
+static_assert(fastcomposite::kContrast512.Holds(kKnobArgumentRanges.contrast512),
+              "a knob's Contrast lies outside the fast render's bounds");
+static_assert(fastcomposite::kIntensity512.Holds(kKnobArgumentRanges.intensity512),
+              "a knob's Intensity lies outside the fast render's bounds");
+static_assert(kKnobArgumentRanges.whole,
+              "a knob's Contrast or Intensity is not a whole multiple of 1/512");

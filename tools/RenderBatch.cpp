@@ -1,0 +1,80 @@
+#include "tools/RenderBatch.h"
+
+#include "imaging/NoiseGenerator.h"
+#include "imaging/Win.h"
+#include "platform/DeferredSync.h"
+#include "tools/BatchProgress.h"
+#include "tools/RenderJob.h"
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <malloc.h>
+
+namespace render {
+
+int RunBatch(const RenderRequest &a, std::ostream &err)
+{
+    namespace fs = std::filesystem;
+    const size_t total = a.batch.size();
+    BatchProgress progress(total, err);
+    std::atomic<size_t> next{0};
+    // Each file is put under its name only once its bytes are written, and
+    // all are made durable by one sync at the end instead of two each.
+    platform::DeferredSync durable;
+    // Every file's pictures take tens of megabytes, which the C library
+    // would map afresh for each file and the system fault in, zeroed, page
+    // by page; kept in the heap instead, the next file reuses the pages.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+
+    const auto work = [&] {
+        const platform::DeferredSync::Scope deferred(durable);
+        for (size_t i; (i = next.fetch_add(1)) < total;) {
+            const auto &[input, output] = a.batch[i];
+            try {
+                std::error_code ec;
+                if (fs::is_directory(input, ec))
+                    throw std::runtime_error("Is a directory");
+                std::unique_ptr<TWin> source;
+                TWin::LoadBitmapFile(source, input);
+                progress.Warnings(*source);
+                std::unique_ptr<TWin> dest = CopyOf(*source);
+                // Each file from the start of the noise sequence, as a run
+                // of its own would make it; the state is this thread's.
+                NoiseGenerator::Seed = 0;
+                Draw(a, *dest, *source);
+                source.reset();
+                SaveOutput(*dest, output, a);
+                progress.Finished(nullptr);
+            } catch (const std::exception &e) {
+                const std::string failure = Named(input, e.what());
+                progress.Finished(&failure);
+            }
+        }
+    };
+    const size_t workers =
+        std::max<size_t>(1, std::min<size_t>(std::thread::hardware_concurrency(), total));
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < workers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &t : threads)
+        t.join();
+    try {
+        durable.Commit();
+    } catch (const std::exception &e) {
+        err << "lumivane-render: " << e.what() << "\n";
+        return 1;
+    }
+    return progress.Failed() > 0 ? 1 : 0;
+}
+
+} // namespace render

@@ -4,17 +4,22 @@
 // Handlers are plain callables bound by the window's class when it builds
 // its design. The show handler runs before the window becomes visible, each
 // time it goes from hidden to shown; the paint handler draws through
-// Canvas(), which exists only while a paint is under way.
+// Canvas(), which exists only while a paint is under way. Each of the
+// window's jobs is a part of its own (FormSizing.h, FormPlacement.h,
+// FormOwner.h, FormExposure.h, FormDrag.h, FormSystemCommands.h).
 
 #include "platform/DrawingContext.h"
+#include "platform/FormDrag.h"
+#include "platform/FormExposure.h"
+#include "platform/FormOwner.h"
+#include "platform/FormPlacement.h"
+#include "platform/FormSizing.h"
+#include "platform/FormSystemCommands.h"
 
-#include <QPoint>
 #include <QRegion>
-#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class QMenu;
 class QMenuBar;
@@ -49,16 +54,16 @@ public:
     // The client area excludes the menu bar. Setting a different size
     // resizes the window to exactly that client size and raises the resize
     // handler before returning.
-    int ClientWidth() const;
-    int ClientHeight() const;
-    void SetClientWidth(int width);
-    void SetClientHeight(int height);
+    int ClientWidth() const { return sizing_.ClientWidth(); }
+    int ClientHeight() const { return sizing_.ClientHeight(); }
+    void SetClientWidth(int width) { sizing_.ResizeClient(width, ClientHeight()); }
+    void SetClientHeight(int height) { sizing_.ResizeClient(ClientWidth(), height); }
     // A client size the user cannot change.
-    void SetFixedClientSize(int width, int height);
+    void SetFixedClientSize(int width, int height) { sizing_.SetFixedClientSize(width, height); }
     // The window's outer size, frame included. The frame's size is known
     // only once the window manager has framed the window, so the client
     // keeps its size until then and takes the rest at the first show.
-    void SetFrameSize(int width, int height);
+    void SetFrameSize(int width, int height) { sizing_.SetFrameSize(width, height); }
 
     // The window's outer top-left corner on the screen.
     int Left() const { return x(); }
@@ -67,27 +72,27 @@ public:
     void SetTop(int top);
 
     // A menu bar above the client area; the form takes it over.
-    void SetMenuBar(QMenuBar *bar);
-    QMenuBar *MenuBar() const { return menuBar_; }
+    void SetMenuBar(QMenuBar *bar) { sizing_.SetMenuBar(bar); }
+    QMenuBar *MenuBar() const { return sizing_.MenuBar(); }
     // The parent of the window's controls, placed at the client origin.
-    QWidget *Client() { return client_ ? client_ : this; }
+    QWidget *Client() { return sizing_.Client(); }
 
     // Raised by a right click anywhere on the window.
     void SetPopupMenu(QMenu *menu) { popup_ = menu; }
     // A left press anywhere on the window moves it, like its title bar.
-    void SetMoveByClientDrag(bool on) { moveByDrag_ = on; }
+    void SetMoveByClientDrag(bool on) { drag_.SetEnabled(on); }
     void SetStayOnTop(bool on);
     // Makes the window a transient of `owner`, which window managers keep
     // above the owner, also when they take the owner for a full-screen
     // window (a frameless window the size of the screen), which they stack
     // above windows that stay on top.
-    void SetOwner(TForm *owner) { owner_ = owner; }
+    void SetOwner(TForm *owner) { owner_.Set(owner); }
     // The position set by code holds once the window is on the screen,
     // should the window manager move the window when it maps it (openbox
     // does so with windows much larger than the screen).
-    void KeepPositionWhenMapped();
+    void KeepPositionWhenMapped() { placement_.KeepPositionWhenMapped(); }
     // Centred on the screen at its first show, then left where it is put.
-    void SetCenterOnFirstShow(bool on) { centerOnFirstShow_ = on; }
+    void SetCenterOnFirstShow(bool on) { placement_.SetCenterOnFirstShow(on); }
 
     // The button that Return and Enter press when the control with the
     // focus does not take those keys itself.
@@ -96,29 +101,29 @@ public:
     // The window's own menu of window commands (see WindowMenu.h), made at
     // the first call. A window without a frame of the window manager opens
     // it with Alt+Space.
-    TWindowMenu *WindowMenu();
-    void ShowWindowMenu();
+    TWindowMenu *WindowMenu() { return commands_.WindowMenu(); }
+    void ShowWindowMenu() { commands_.ShowWindowMenu(); }
     // Carries out a standard window command (SC_CLOSE, SC_MINIMIZE, ...);
     // other commands do nothing.
-    void SysCommand(uint16_t command);
+    void SysCommand(uint16_t command) { commands_.SysCommand(command); }
 
     // Paints copy pixels one to one onto device pixels at any device pixel
     // ratio (a picture at actual size) instead of scaling them, and the
     // client size is counted in device pixels.
-    void SetPaintsDevicePixels(bool on) { paintsDevicePixels_ = on; }
+    void SetPaintsDevicePixels(bool on) { sizing_.SetPaintsDevicePixels(on); }
     // A window rectangle in device pixels, rounded outwards.
-    QRect ToDevicePixels(const QRect &logical) const;
+    QRect ToDevicePixels(const QRect &logical) const { return sizing_.ToDevicePixels(logical); }
 
     // The drawing context of a paint under way, null at any other time.
-    DrawingContext *Canvas() const { return canvas_; }
+    DrawingContext *Canvas() const { return exposure_.Canvas(); }
     // Paints the on-screen part of the window now, before returning. The
     // rest of the window is painted as it comes into view.
-    void PaintNow();
+    void PaintNow() { exposure_.PaintNow(); }
     // The part of the window that lies on the desktop, in window pixels:
     // painting anything beyond it would be wasted.
-    QRect VisibleArea() const;
+    QRect VisibleArea() const { return exposure_.VisibleArea(); }
     // The part of the window a paint under way draws, in window pixels.
-    const QRegion &PaintRegion() const { return paintRegion_; }
+    const QRegion &PaintRegion() const { return exposure_.PaintRegion(); }
 
     void setVisible(bool visible) override;
 
@@ -137,45 +142,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    int MenuBarHeight() const;
-    void LayoutMenuBar();
-    void ResizeClient(int width, int height);
-    void CenterOnScreen();
-    void RecenterWithFrame();
-    void ApplyFrameSize();
-    // Paints what has come into view since the last PaintNow without
-    // being painted.
-    void PaintUncovered();
-    void RestoreKeptPosition();
+    // What the window manager reads when it maps the window.
     void DescribeToWindowManager();
 
-    QMenuBar *menuBar_ = nullptr;
-    QWidget *client_ = nullptr;
+    FormSizing sizing_{*this};
+    FormPlacement placement_{*this};
+    FormOwner owner_{*this};
+    FormExposure exposure_{*this};
+    FormDrag drag_{*this};
+    FormSystemCommands commands_{*this};
     QMenu *popup_ = nullptr;
     QPushButton *defaultButton_ = nullptr;
-    std::unique_ptr<TWindowMenu> windowMenu_;
-    bool watchingExposure_ = false;
-    DrawingContext *canvas_ = nullptr;
-    QRegion paintRegion_;
-    // Parts of the window not painted since the last PaintNow.
-    QRegion unpainted_;
-    bool paintsDevicePixels_ = false;
-    QSize deviceClient_; // the client size asked for, in device pixels
-    bool moveByDrag_ = false;
-    bool dragging_ = false;
-    QPoint dragOffset_;
-    bool centerOnFirstShow_ = false;
-    bool shownOnce_ = false;
-    bool centerPending_ = false;
-    QRect centerArea_;
-    QSize pendingFrameSize_;
     bool inShowHandler_ = false;
-    bool resizingByCode_ = false;
-    QPointer<TForm> owner_;
-    bool watchingOwner_ = false;
-    bool ownerExposed_ = false;
-    bool keepPositionPending_ = false;
-    QPoint keptPosition_;
+    bool watchingExposure_ = false;
 };
 
 } // namespace platform

@@ -154,6 +154,8 @@ private:
     QMenu *popup_ = nullptr;
     QPushButton *defaultButton_ = nullptr;
     bool inShowHandler_ = false;
+    // The form watches its own native window's exposures, for its
+    // placement and its painting.
     bool watchingExposure_ = false;
 };
 

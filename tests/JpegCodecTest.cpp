@@ -4,6 +4,7 @@
 // bytes that Qt's writer gives. The files are made here with libjpeg, in
 // every kind that cameras, scanners and editors write.
 
+#include "imaging/Win.h"
 #include "platform/PictureReader.h"
 #include "platform/PictureWriter.h"
 
@@ -182,6 +183,34 @@ TEST(JpegDirect, LeavesWhatNeedsMoreToTheGeneralWay)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ReadDirect(c.bytes).taken, c.taken);
     }
+}
+
+TEST(JpegDirect, AFileLibjpegGivesUpOnAfterThePixelsIsTheGeneralWaysToRefuse)
+{
+    // A table marker with a bogus length amid the picture's data: the rows
+    // are decoded, then the marker is read and libjpeg gives up.
+    const QByteArray plain = MakeJpeg(kKinds[0]);
+    const qsizetype at = plain.size() * 3 / 5;
+    const QByteArray broken = plain.left(at) + QByteArray("\xff\xc4\x00\x03\xff", 5) + plain.mid(at);
+    std::string general;
+    try {
+        platform::decodePicture(broken, "photo.jpg", nullptr);
+    } catch (const std::runtime_error &e) {
+        general = e.what();
+    }
+    ASSERT_FALSE(general.empty()) << "the general way read it";
+    const DirectRead direct = ReadDirect(broken);
+    ASSERT_FALSE(direct.taken);
+    ASSERT_FALSE(direct.image.isNull()) << "libjpeg gave up before the rows were asked for";
+    std::unique_ptr<TWin> win = std::make_unique<TWin>(5, 5);
+    try {
+        TWin::LoadPictureBytes(win, broken, "photo.jpg");
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(e.what(), general);
+    }
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(win->empty());
 }
 
 TEST(JpegDirect, TooLargeIsRefusedBeforeAnyPixelMemory)

@@ -5,13 +5,30 @@
 # and HOME and the XDG folders, so nothing the toolkit writes reaches the
 # real home.
 
-# require_tools TOOL...: ends the script when one is missing; they are a
-# failure, not a skip, since scripts/setup-deps installs them.
+# Missing tools: scripts/setup-deps installs them all. Under CI (CI=true)
+# one missing is a failure; elsewhere the whole script is skipped (exit 77,
+# which ctest shows as skipped) and says plainly what it skipped and why.
+SKIPPED_EXIT=77
+
+# end_for_missing WHAT...: ends the script when anything is named.
+end_for_missing() {
+  [ $# -gt 0 ] || return 0
+  if [ "${CI:-}" = true ]; then
+    echo "missing: $* (run scripts/setup-deps)" >&2
+    exit 1
+  fi
+  echo "SKIPPED: every case of $(basename "$0"), for want of: $* (run scripts/setup-deps;" \
+       "with CI=true this fails)" >&2
+  exit "$SKIPPED_EXIT"
+}
+
+# require_tools TOOL...: ends the script when one is missing, as above.
 require_tools() {
-  local tool
+  local tool missing=()
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
+    command -v "$tool" >/dev/null || missing+=("$tool")
   done
+  end_for_missing "${missing[@]}"
 }
 
 gui_env_start() { # gui_env_start [WxHxD]

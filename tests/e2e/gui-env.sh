@@ -31,6 +31,28 @@ require_tools() {
   end_for_missing "${missing[@]}"
 }
 
+# case_has_tools TOOL...: for a case that alone needs more tools. False when
+# one is missing, after saying so; the case then ends with
+# `return "$CASE_END"`: a failure under CI, elsewhere a skip that run_cases
+# (app-driver.sh) names at the end.
+case_has_tools() {
+  local tool missing=()
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "${CI:-}" = true ]; then
+    echo "   missing: ${missing[*]} (run scripts/setup-deps)" >&2
+    CASE_END=1
+  else
+    echo "   SKIPPED: this case, for want of: ${missing[*]} (run scripts/setup-deps;" \
+         "with CI=true this fails)"
+    CASE_END=0
+    CASE_SKIPPED=1
+  fi
+  return 1
+}
+
 gui_env_start() { # gui_env_start [WxHxD]
   GUI_ENV_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lumivane-gui.XXXXXX")
   export HOME="$GUI_ENV_DIR/home" XDG_RUNTIME_DIR="$GUI_ENV_DIR/xdg"

@@ -8,7 +8,6 @@
 #include "platform/BitmapReader.h"
 #include "platform/BitmapWriter.h"
 
-#include <QFile>
 
 #include <exception>
 #include <stdexcept>
@@ -51,14 +50,19 @@ void LoadInto(std::unique_ptr<TWin> &win, Read read)
 void TWin::LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileName)
 {
     if (platform::isForeignPicture(FileName)) {
-        LoadForeignPicture(win, [&](platform::PictureExtras *extras) {
-            return platform::readPictureFile(FileName, extras);
+        // Read once: the picture and what the file holds beside it come
+        // from the same bytes.
+        QByteArray bytes;
+        try {
+            bytes = platform::readPictureFileBytes(FileName);
+        } catch (...) {
+            win.reset();
+            win = std::make_unique<TWin>(0, 0);
+            throw;
+        }
+        LoadForeignBytes(win, bytes, FileName, [&](platform::PictureExtras *extras) {
+            return platform::decodePictureFile(bytes, FileName, extras);
         });
-        // The file is read again for what it holds beside the pixels; a
-        // file gone since then simply gives none.
-        QFile file(QString::fromStdString(FileName));
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        AttachMetadata(*win, platform::readPictureMetadata(bytes, FileName, win->Extras.warnings));
         return;
     }
     // 24-bit uncompressed files, the kind this program writes, are read

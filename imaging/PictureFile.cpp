@@ -6,6 +6,7 @@
 
 #include "platform/BitmapWriter.h"
 #include "platform/FileWrite.h"
+#include "platform/PictureReader.h"
 #include "platform/PictureWriter.h"
 
 #include <cstring>
@@ -46,13 +47,39 @@ void AttachMetadata(TWin &win, platform::PictureMetadata metadata)
     win.Extras.colourProfile = win.Metadata.hasColourProfile();
 }
 
+void LoadForeignBytes(std::unique_ptr<TWin> &win, const QByteArray &bytes, const std::string &name,
+                      const std::function<QImage(platform::PictureExtras *)> &read)
+{
+    platform::PictureExtras extras;
+    bool direct = false;
+    try {
+        direct = platform::decodePictureInto(bytes, name, &extras, [&](int width, int height) {
+            win.reset();
+            win = std::make_unique<TWin>(width, height);
+            if (win->empty() && width > 0 && height > 0)
+                throw std::runtime_error("Not enough memory to open a picture of " +
+                                         std::to_string(width) + " x " + std::to_string(height) +
+                                         " pixels");
+            return platform::PixelRows{win->Bits, win->Stride};
+        });
+    } catch (...) {
+        win.reset();
+        win = std::make_unique<TWin>(0, 0);
+        throw;
+    }
+    if (direct)
+        win->Extras = std::move(extras);
+    else
+        LoadForeignPicture(win, read);
+    AttachMetadata(*win, platform::readPictureMetadata(bytes, name, win->Extras.warnings));
+}
+
 void TWin::LoadPictureBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes,
                             const std::string &Name)
 {
-    LoadForeignPicture(win, [&](platform::PictureExtras *extras) {
+    LoadForeignBytes(win, Bytes, Name, [&](platform::PictureExtras *extras) {
         return platform::decodePicture(Bytes, Name, extras);
     });
-    AttachMetadata(*win, platform::readPictureMetadata(Bytes, Name, win->Extras.warnings));
 }
 
 QByteArray TWin::EncodePicture(PictureFormat Format, int Quality, const std::string &Name) const

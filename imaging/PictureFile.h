@@ -17,3 +17,10 @@ void LoadForeignPicture(std::unique_ptr<TWin> &win,
 // Gives `win` the metadata its file held and notes in its Extras that a
 // save in a format without room for it would lose it.
 void AttachMetadata(TWin &win, platform::PictureMetadata metadata);
+
+// Puts a new surface holding the picture in `bytes` in `win`'s place, with
+// its extras and metadata: decoded straight into the surface where the
+// format allows, otherwise by `read`. After a failure `win` holds an empty
+// surface and the error goes on.
+void LoadForeignBytes(std::unique_ptr<TWin> &win, const QByteArray &bytes, const std::string &name,
+                      const std::function<QImage(platform::PictureExtras *)> &read);

@@ -5,11 +5,13 @@
 // (libheif), JPEG XL (libjxl). Each gives the picture in any QImage format;
 // the picture reader turns it into 24 bits.
 
+#include "platform/BitmapReader.h"
 #include "platform/PictureMetadata.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,18 @@ Decoded decodePng(const QByteArray &bytes, const std::string &name);
 Decoded decodeGif(const QByteArray &bytes, const std::string &name);
 Decoded decodeTga(const QByteArray &bytes, const std::string &name);
 Decoded decodeNetpbm(const QByteArray &bytes, const std::string &name);
+
+// A JPEG by its signature.
+bool isJpeg(const QByteArray &head);
+// Decodes a JPEG straight into the rows that `allocate` hands out for its
+// size, as the general way would read it, when it is 8-bit YCbCr, RGB or
+// grey and upright as stored (no EXIF orientation but 1), and notes the
+// damage libjpeg reports. Returns false for every other JPEG and for one
+// libjpeg gives up on, after `allocate` perhaps: the general way then
+// reads it, with its own messages. Throws the "too large" refusal.
+bool decodeJpegInto(const QByteArray &bytes, const std::string &name,
+                    std::vector<std::string> &damage,
+                    const std::function<PixelRows(int width, int height)> &allocate);
 
 // HEIF (HEVC, read as HEIC) and AVIF by the brands of the file type box.
 enum class HeifKind { None, Heic, Avif };

@@ -14,6 +14,9 @@
 
 namespace platform::encoders {
 
+// JPEG from a Format_BGR888 picture, as Qt's writer would write it at
+// 72 dpi, without its converted copy.
+QByteArray encodeJpeg(const QImage &bgr, int quality, const std::string &name);
 QByteArray encodeHeic(const QImage &rgb, int quality, const std::string &name,
                       const MetadataBlobs &metadata = {});
 QByteArray encodeAvif(const QImage &rgb, int quality, const std::string &name,

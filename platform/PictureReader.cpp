@@ -498,10 +498,8 @@ bool isForeignPicture(const std::string &fileName)
     return file.read(magic, 2) == 2;
 }
 
-QImage readPictureFile(const std::string &fileName, PictureExtras *extras)
+QByteArray readPictureFileBytes(const std::string &fileName)
 {
-    if (extras)
-        *extras = PictureExtras{};
     if (fileName.empty())
         throw std::runtime_error("Cannot open file ");
     QFile file(QString::fromStdString(fileName));
@@ -512,14 +510,45 @@ QImage readPictureFile(const std::string &fileName, PictureExtras *extras)
         decoders::refuse(fileName, "cannot open it: there is no such file");
     if (!file.open(QIODevice::ReadOnly))
         decoders::refuse(fileName, "cannot open it: " + file.errorString().toLower().toStdString());
-    const QByteArray head = file.peek(kSniffBytes);
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         decoders::refuse(fileName, "cannot read it: " + file.errorString().toLower().toStdString());
-    if (head.startsWith("BM")) {
-        const QByteArray bytes = allBytes(file, fileName);
+    return bytes;
+}
+
+QImage decodePictureFile(const QByteArray &bytes, const std::string &fileName,
+                         PictureExtras *extras)
+{
+    if (extras)
+        *extras = PictureExtras{};
+    if (bytes.startsWith("BM"))
         return bitmapNamed(bytes, fileName);
-    }
-    return readFrom(file, head, fileName, extras);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readFrom(buffer, bytes.left(kSniffBytes), fileName, extras);
+}
+
+QImage readPictureFile(const std::string &fileName, PictureExtras *extras)
+{
+    if (extras)
+        *extras = PictureExtras{};
+    return decodePictureFile(readPictureFileBytes(fileName), fileName, extras);
+}
+
+bool decodePictureInto(const QByteArray &bytes, const std::string &name, PictureExtras *extras,
+                       const std::function<PixelRows(int width, int height)> &allocate)
+{
+    if (!decoders::isJpeg(bytes))
+        return false;
+    PictureExtras found;
+    if (!decoders::decodeJpegInto(bytes, name, found.damage, allocate))
+        return false;
+    for (const std::string &what : found.damage)
+        found.warnings.push_back(name + ": " + what);
+    if (extras)
+        *extras = std::move(found);
+    return true;
 }
 
 QImage decodePicture(const QByteArray &bytes, const std::string &name, PictureExtras *extras)

@@ -4,8 +4,11 @@
 // their own (PictureDecoders.h), the rest through Qt's image readers. BMP
 // files keep their own reader (BitmapReader.h) with its messages.
 
+#include "platform/BitmapReader.h"
+
 #include <QByteArray>
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,22 @@ QImage readPictureFile(const std::string &fileName, PictureExtras *extras);
 // The same for a file's bytes already in memory (standard input); `name`
 // is used in messages. BMP content goes to the BMP reader.
 QImage decodePicture(const QByteArray &bytes, const std::string &name, PictureExtras *extras);
+
+// The whole content of a file for readPictureFile, read once so that its
+// picture and its metadata are both taken from the same bytes; the
+// refusals of a file that cannot be opened or read are readPictureFile's.
+QByteArray readPictureFileBytes(const std::string &fileName);
+// readPictureFile on the bytes read by readPictureFileBytes.
+QImage decodePictureFile(const QByteArray &bytes, const std::string &fileName,
+                         PictureExtras *extras);
+
+// Decodes straight into the rows that `allocate` hands out for the
+// picture's size, where the format allows that (an upright 8-bit JPEG),
+// giving the same pixels, extras and refusals as decodePicture. Returns
+// false for every other picture, which then goes through decodePicture or
+// decodePictureFile; `allocate` may have been called by then.
+bool decodePictureInto(const QByteArray &bytes, const std::string &name, PictureExtras *extras,
+                       const std::function<PixelRows(int width, int height)> &allocate);
 
 // Every file name extension that the readers open, lower case, without
 // the dot: "bmp", "png", "jpg", ...

@@ -27,6 +27,8 @@ QByteArray encodePicture(const QImage &picture, const char *format, int quality,
         return encoders::encodeAvif(picture, quality, name, blobs());
     if (std::strcmp(format, "jxl") == 0)
         return encoders::encodeJxl(picture, quality, name, blobs());
+    if (std::strcmp(format, "jpeg") == 0 && picture.format() == QImage::Format_BGR888)
+        return encoders::encodeJpeg(picture, quality, name);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -7,6 +7,7 @@
 #include "imaging/DownscaleKernels.h"
 #include "imaging/FastCompositeKernels.h"
 #include "imaging/Win.h"
+#include "tests/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -19,10 +20,8 @@
 
 namespace {
 
-using Rng = std::mt19937;
 using fastcomposite::PixelRect;
-
-int Uniform(Rng &rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+using namespace testing_support;
 
 std::unique_ptr<TWin> Filled(int width, int height, Rng &rng, bool extremes)
 {

@@ -12,6 +12,7 @@
 #include "imaging/NoiseGenerator.h"
 #include "imaging/PairProducts.h"
 #include "imaging/Win.h"
+#include "tests/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -28,38 +29,13 @@
 
 namespace {
 
-using Rng = std::mt19937;
-
-int Uniform(Rng &rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+using namespace testing_support;
 
 template <typename T>
 T Pick(Rng &rng, std::initializer_list<T> values)
 {
     return values.begin()[Uniform(rng, 0, int(values.size()) - 1)];
 }
-
-std::unique_ptr<TWin> RandomSurface(int width, int height, Rng &rng)
-{
-    auto win = std::make_unique<TWin>(width, height);
-    // Flat areas and full-range noise both: some pictures test the clamp,
-    // others the smooth trails.
-    const bool flat = Uniform(rng, 0, 3) == 0;
-    const uint8_t level = uint8_t(Uniform(rng, 0, 255));
-    for (size_t i = 0; i < size_t(win->Stride) * size_t(height); ++i)
-        win->Bits[i] = flat ? uint8_t(level + Uniform(rng, 0, 2)) : uint8_t(Uniform(rng, 0, 255));
-    return win;
-}
-
-std::unique_ptr<TWin> CopyOf(const TWin &w)
-{
-    auto copy = std::make_unique<TWin>(w.width(), w.height());
-    std::memcpy(copy->Bits, w.Bits, size_t(w.Stride) * size_t(w.height()));
-    copy->RowCursor = w.RowCursor ? copy->Bits + (w.RowCursor - w.Bits) : nullptr;
-    copy->RowStep = w.RowStep;
-    return copy;
-}
-
-ptrdiff_t CursorOffset(const TWin &w) { return w.RowCursor ? w.RowCursor - w.Bits : -1; }
 
 // A call of the knob panel's kind (AlphaMode -256 or -128, clamping on, no
 // key), placed anywhere and cropped. Positions may lie beyond the knobs'
@@ -134,18 +110,6 @@ KnobCase RandomKnobs(Rng &rng, const TWin &source, const TWin &dest)
     k.knobs[kSmoothFx] = RandomEffect(rng);
     return k;
 }
-
-// Restores the default tuning however a test ends.
-struct TuningGuard {
-    ~TuningGuard()
-    {
-        fastcomposite::ResetThresholds();
-        fastcomposite::SetThreads(2);
-        fastcomposite::SetEnabled(true);
-        fastcomposite::SetPortableTrails(false);
-        hwy::SetSupportedTargetsForTest(0);
-    }
-};
 
 // Runs `calls` knob calls one after the other on a faithful and a fast
 // copy of `dest`, starting from the same noise seed, and compares after

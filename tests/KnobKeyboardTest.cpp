@@ -41,8 +41,12 @@ void Wheel(QWidget *target, QPoint angle, bool inverted = false)
     QCoreApplication::sendEvent(target, &event);
 }
 
-const char *const kCaptions[7] = {"Red Tint", "Green Tint", "Blue Tint", "Brightness",
-                                  "Contrast", "Intensity", "SmoothFX"};
+// The cases below name each knob and its range; another knob must fail
+// here rather than read past these tables.
+static_assert(std::size(kKnobs) == 7, "the cases below are written for seven knobs");
+const char *const kCaptions[std::size(kKnobs)] = {"Red Tint", "Green Tint", "Blue Tint",
+                                                 "Brightness", "Contrast", "Intensity",
+                                                 "SmoothFX"};
 
 TEST_F(KnobKeyboard, FocusStartsOnRedTintAndTabFollowsTheDesignOrder)
 {
@@ -244,7 +248,7 @@ TEST_F(KnobKeyboard, AScreenReaderSeesNamedKnobsAndSetsThemAsAMoveWould)
     const QString path = MakePicture(QStringLiteral("a.bmp"), 5, 3);
     Start({path});
     const auto bars = form4->ScrollBars();
-    const int ranges[7][2] = {{-255, 255}, {-255, 255}, {-255, 255}, {-255, 255},
+    const int ranges[std::size(kKnobs)][2] = {{-255, 255}, {-255, 255}, {-255, 255}, {-255, 255},
                               {-1024, 1024}, {-2048, 2048}, {-128, 5}};
     for (size_t i = 0; i < bars.size(); ++i) {
         SCOPED_TRACE(kCaptions[i]);

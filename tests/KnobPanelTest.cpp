@@ -12,6 +12,10 @@ namespace {
 
 using KnobPanel = AppFixture;
 
+// The cases below spell out each knob by its place (k[6] is SmoothFX) and
+// list the sliders and captions by name.
+static_assert(std::size(kKnobs) == 7, "the cases below are written for seven knobs");
+
 // Composite as a change must call it, with the knob values turned into
 // Composite's arguments by hand rather than through the knob table.
 std::vector<uint8_t> ExpectedRender(const QString &path, int32_t cx, int32_t cy,

@@ -2,7 +2,9 @@
 // bits (orientation, transparency, 16-bit channels, palettes, grey, frames),
 // written by the name's extension, and the faults of reading them.
 
+#include "imaging/PictureFormat.h"
 #include "imaging/Win.h"
+#include "platform/PictureReader.h"
 #include "tests/TestSupport.h"
 
 #include <QBuffer>
@@ -14,6 +16,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -123,6 +127,61 @@ TEST_F(PictureFormats, SaveWritesTheFormatTheNameAsksForAndReadsBack)
             EXPECT_EQ(worst, 0);
         else
             EXPECT_LT(total / (21 * 13), 8) << "the same picture, give or take";
+    }
+}
+
+// Every row of the format table, whatever it holds: the format's own name
+// (in any case) and its extension choose it, the Open dialog offers that
+// extension, and a picture saved under it is written in that format (the
+// same head as the format's own encoding, and unlike a BMP but for BMP)
+// and opens again as the same picture, give or take a lossy format's loss.
+TEST_F(PictureFormats, EveryFormatOfTheTableIsChosenByItsNameAndReadsBack)
+{
+    const auto picture =
+        MakeSurface(21, 13, [](int x, int y) { return Bgr{x * 12, y * 19, (x + y) * 7}; });
+    const auto headOf = [](const QByteArray &bytes) {
+        return Head(std::vector<uint8_t>(bytes.begin(), bytes.end()), 12);
+    };
+    const std::vector<uint8_t> bmpHead =
+        headOf(picture->EncodePicture(PictureFormat::Bmp, kDefaultPictureQuality, "a.bmp"));
+    const QStringList openable = platform::pictureExtensions();
+    std::set<PictureFormat> seen;
+    for (const std::string &name : PictureFormatNames()) {
+        SCOPED_TRACE(name);
+        const std::optional<PictureFormat> format = PictureFormatNamed(name);
+        ASSERT_TRUE(format.has_value());
+        EXPECT_TRUE(seen.insert(*format).second) << "two rows for one format";
+        EXPECT_EQ(PictureFormatName(*format), name);
+        EXPECT_EQ(PictureFormatNamed(QString::fromStdString(name).toUpper().toStdString()), format);
+
+        const std::string extension = PictureFormatExtension(*format);
+        const std::string upper = QString::fromStdString(extension).toUpper().toStdString();
+        EXPECT_EQ(PictureFormatForName("some.folder/photo." + upper), *format);
+        EXPECT_TRUE(openable.contains(QString::fromStdString(extension)))
+            << "the Open dialog does not offer ." << extension;
+
+        const std::string file = Path("row." + extension);
+        ASSERT_NO_THROW(picture->SavePictureFile(file));
+        const std::vector<uint8_t> written = ReadFile(file);
+        EXPECT_EQ(Head(written, 12),
+                  headOf(picture->EncodePicture(*format, kDefaultPictureQuality, file)));
+        if (*format == PictureFormat::Bmp)
+            EXPECT_EQ(Head(written, 12), bmpHead);
+        else
+            EXPECT_NE(Head(written, 12), bmpHead);
+
+        std::unique_ptr<TWin> back;
+        ASSERT_NO_THROW(TWin::LoadBitmapFile(back, file));
+        ASSERT_EQ(back->width(), 21);
+        ASSERT_EQ(back->height(), 13);
+        EXPECT_FALSE(back->Extras.any()) << back->Extras.describe();
+        int total = 0;
+        for (int y = 0; y < 13; ++y)
+            for (int x = 0; x < 21; ++x) {
+                const Bgr a = GetPixel(*picture, x, y), b = GetPixel(*back, x, y);
+                total += std::max({std::abs(a.b - b.b), std::abs(a.g - b.g), std::abs(a.r - b.r)});
+            }
+        EXPECT_LT(total / (21 * 13), 8) << "the same picture, give or take";
     }
 }
 

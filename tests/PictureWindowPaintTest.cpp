@@ -64,6 +64,9 @@ int Differing(const QImage &shown, const TWin &expected, const QRect &area)
 
 class PictureWindowPaint : public AppFixture {};
 
+// values[6] below is SmoothFX.
+static_assert(std::size(kKnobs) == 7, "the cases below are written for seven knobs");
+
 // A picture larger than the offscreen screen (800 x 600): most of it is
 // left to the worker, and Save must still write all of it, for effects that
 // are drawn in pieces (none, noise) and one that is drawn whole (smear).

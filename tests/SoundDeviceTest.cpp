@@ -75,8 +75,10 @@ public:
     QString start()
     {
         for (const char *tool : {"pulseaudio", "pactl", "cat"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                return QString("%1 is not installed").arg(tool);
+            if (QStandardPaths::findExecutable(tool).isEmpty()) {
+                toolMissing_ = true;
+                return QString("%1 is not installed (run scripts/setup-deps)").arg(tool);
+            }
         if (!dir_.isValid())
             return "no temporary folder";
         // A server of our own, reached only through its socket; nothing of the
@@ -113,6 +115,9 @@ public:
         }
         return "the sound server did not answer within 10 s; its log ends: " + logTail();
     }
+
+    // start() failed for want of a program that scripts/setup-deps installs.
+    bool toolMissing() const { return toolMissing_; }
 
     // A server that stops answering, as a hung one does, and one that goes on.
     void freeze() { ::kill(pid_t(server_.processId()), SIGSTOP); }
@@ -153,6 +158,7 @@ private:
     QTemporaryDir dir_;
     QProcessEnvironment env_;
     QProcess server_;
+    bool toolMissing_ = false;
 };
 
 struct ProbeRun {
@@ -240,7 +246,11 @@ protected:
     {
         server_ = new SoundServer;
         whyNot_ = new QString(server_->start());
-        if (!whyNot_->isEmpty())
+        // A missing program is a failure under CI and a plain skip elsewhere,
+        // as in the end-to-end scripts; a server that will not run here is
+        // always a skip.
+        failNotSkip_ = server_->toolMissing() && qgetenv("CI") == "true";
+        if (!whyNot_->isEmpty() && !failNotSkip_)
             std::fprintf(stderr, "SKIPPING the sound device tests: %s\n", qPrintable(*whyNot_));
     }
     static void TearDownTestSuite()
@@ -250,6 +260,8 @@ protected:
     }
     void SetUp() override
     {
+        if (failNotSkip_)
+            FAIL() << "no private sound server: " << whyNot_->toStdString();
         if (!whyNot_->isEmpty())
             GTEST_SKIP() << "no private sound server: " << whyNot_->toStdString();
     }
@@ -264,9 +276,11 @@ protected:
 
     static SoundServer *server_;
     static QString *whyNot_;
+    static bool failNotSkip_;
 };
 SoundServer *SoundDevice::server_ = nullptr;
 QString *SoundDevice::whyNot_ = nullptr;
+bool SoundDevice::failNotSkip_ = false;
 
 std::string describe(const std::vector<Span> &spans)
 {

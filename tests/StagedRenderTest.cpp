@@ -10,6 +10,7 @@
 #include "imaging/NoiseGenerator.h"
 #include "imaging/StagedRender.h"
 #include "imaging/Win.h"
+#include "tests/RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
@@ -21,31 +22,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
 
 using fastcomposite::PixelRect;
-using Rng = std::mt19937;
-
-int Uniform(Rng &rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-
-std::unique_ptr<TWin> RandomSurface(int width, int height, Rng &rng)
-{
-    auto win = std::make_unique<TWin>(width, height);
-    for (size_t i = 0; i < size_t(win->Stride) * size_t(height); ++i)
-        win->Bits[i] = uint8_t(Uniform(rng, 0, 255));
-    return win;
-}
-
-std::unique_ptr<TWin> CopyOf(const TWin &w)
-{
-    auto copy = std::make_unique<TWin>(w.width(), w.height());
-    std::memcpy(copy->Bits, w.Bits, size_t(w.Stride) * size_t(w.height()));
-    return copy;
-}
-
-ptrdiff_t CursorOffset(const TWin &w) { return w.RowCursor ? w.RowCursor - w.Bits : -1; }
+using namespace testing_support;
 
 // The knob panel's call, mostly centred as the panel places it; now and
 // then somewhere else, so that the drawing area is not the whole surface.
@@ -57,6 +40,8 @@ CompositeCall RandomKnobCall(Rng &rng, const TWin &source, const TWin &dest)
     // Every effect: none, the noises, invert, black, the trails, and values
     // no effect answers to.
     static const int32_t effects[] = {0, 1, 2, 3, 4, 5, -1, -64, -128, 6, -129, 1000};
+    static_assert(std::string_view(kKnobs[kKnobCount - 1].option) == "smoothfx",
+                  "the effect is the last knob");
     knobs[kKnobCount - 1] = effects[Uniform(rng, 0, int(std::size(effects)) - 1)];
     CompositeCall call{KnobArguments(source, knobs)};
     if (Uniform(rng, 0, 4) == 0) {
@@ -99,15 +84,6 @@ bool SameRect(const TWin &a, const TWin &b, PixelRect r)
             return false;
     return true;
 }
-
-struct TuningGuard {
-    ~TuningGuard()
-    {
-        fastcomposite::ResetThresholds();
-        fastcomposite::SetThreads(2);
-        hwy::SetSupportedTargetsForTest(0);
-    }
-};
 
 // Runs a series of calls both ways. Between calls the staged render's rest
 // is drawn in part, wholly or not at all before the next call stops it;

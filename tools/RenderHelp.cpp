@@ -52,7 +52,7 @@ std::string Usage()
     std::vector<std::string> options;
     for (const Knob &k : kKnobs)
         options.push_back(std::string("[--") + k.option + " N]");
-    options.insert(options.end(), {"[--format F]", "[--quality Q]", "[--strip]", "INPUT.bmp", "OUTPUT.bmp"});
+    options.insert(options.end(), {"[--format F]", "[--quality Q]", "[--strip]", "INPUT", "OUTPUT"});
     // Knobs of the same range named together: "red, green -255..255".
     std::vector<std::string> ranges, sameRange;
     for (size_t i = 0; i < kKnobs.size(); ++i) {

@@ -36,11 +36,12 @@ run_cases() {
   local what=$1 c
   shift
   local selected=${*:-$(declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//')}
-  local failed=()
+  local failed=() skipped=()
   for c in $selected; do
     echo "== $c"
+    CASE_SKIPPED=
     if "case_$c"; then
-      echo "   ok"
+      if [ -n "$CASE_SKIPPED" ]; then skipped+=("$c"); else echo "   ok"; fi
     else
       import -window root "$ARTEFACTS/$c.png" 2>/dev/null
       cp "$WORK/app.log" "$ARTEFACTS/$c.log" 2>/dev/null
@@ -53,5 +54,9 @@ run_cases() {
     echo "FAILED: ${failed[*]} (screenshots in $ARTEFACTS)"
     exit 1
   fi
-  echo "all $what cases passed"
+  if [ ${#skipped[@]} -gt 0 ]; then
+    echo "all $what cases passed but these, skipped: ${skipped[*]}"
+  else
+    echo "all $what cases passed"
+  fi
 }

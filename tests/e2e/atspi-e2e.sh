@@ -12,20 +12,15 @@ RENDER=$(realpath "$2")
 ARTEFACTS=$(realpath -m "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Missing tools are a failure, not a skip: scripts/setup-deps installs them.
+# shellcheck source=gui-env.sh
+. "$here/gui-env.sh"
 missing=()
 for tool in Xvfb openbox xdotool xprop xwininfo import compare dbus-launch; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || missing+=(at-spi-bus-launcher)
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=("pyatspi for /usr/bin/python3")
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "missing: ${missing[*]} (run scripts/setup-deps)" >&2
-  exit 1
-fi
-
-# shellcheck source=gui-env.sh
-. "$here/gui-env.sh"
+end_for_missing "${missing[@]}"
 rm -rf "$ARTEFACTS"
 mkdir -p "$ARTEFACTS"
 gui_env_start 1280x1024x24 || exit 1

@@ -5,14 +5,9 @@
 # and HOME and the XDG folders, so nothing the toolkit writes reaches the
 # real home.
 
-# require_tools TOOL...: ends the script when one is missing; they are a
-# failure, not a skip, since scripts/setup-deps installs them.
-require_tools() {
-  local tool
-  for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
-  done
-}
+# The rule for missing tools (require_tools, case_has_tools).
+# shellcheck source=../missing-tools.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../missing-tools.sh"
 
 gui_env_start() { # gui_env_start [WxHxD]
   GUI_ENV_DIR=$(mktemp -d "${TMPDIR:-/tmp}/lumivane-gui.XXXXXX")

@@ -782,6 +782,7 @@ case_about_window() {
 }
 
 case_disagree_ends_with_exit_cue() {
+  case_has_tools pulseaudio pactl parec || return "$CASE_END"
   pulse_start || return 1
   fresh_picture
   PULSE_SERVER=$PULSE start_on "$WORK/pic.bmp" || return 1

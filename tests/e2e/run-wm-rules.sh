@@ -16,7 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=gui-env.sh
 . "$here/gui-env.sh"
-require_tools Xvfb openbox xdotool xprop xwininfo import compare python3 weston Xwayland
+require_tools Xvfb openbox xdotool xprop xwininfo import compare python3
 # shellcheck source=app-driver.sh
 . "$here/app-driver.sh"
 rm -rf "$ARTEFACTS"
@@ -192,6 +192,7 @@ weston_stop() {
 }
 
 case_wayland_session_runs_through_xwayland() {
+  case_has_tools weston Xwayland || return "$CASE_END"
   local xdg="$WORK/wl" log i xdisplay=
   mkdir -m 700 -p "$xdg"
   log="$xdg/weston.log"

@@ -8,10 +8,10 @@
 # Usage: check-install.sh BUILD_DIR
 set -uo pipefail
 build=$(realpath "$1")
-for tool in cmake desktop-file-validate appstreamcli groff readelf python3; do
-  command -v "$tool" >/dev/null || { echo "missing tool: $tool (run scripts/setup-deps)" >&2; exit 1; }
-done
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../missing-tools.sh
+. "$here/../missing-tools.sh"
+require_tools cmake desktop-file-validate appstreamcli groff readelf python3
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/lumivane-prefix.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 failures=0

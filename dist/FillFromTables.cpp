@@ -1,0 +1,225 @@
+// Fills the installed files' lists from the program's own tables, at build
+// time: a template's @NAME@ markers become the knobs of kKnobs or the
+// picture types the readers open.
+//
+//   lumivane-fill-from-tables TEMPLATE OUTPUT
+//
+// @KNOB_COUNT@               the number of knobs in words ("seven")
+// @KNOB_CAPTIONS@            "Red Tint, ... and Brightness (\-255 to 255), ..." for roff
+// @KNOB_OPTIONS_SYNOPSIS@    the renderer's knob options, one ".RB [ \-\-red" pair a knob
+// @KNOB_OPTION_RANGES@       the renderer's knob options with their ranges, for roff
+// @FORMAT_NAMES@             the output formats' names: "bmp|png|..."
+// @MIME_TYPES@               the desktop entry's MimeType list
+//
+// An unknown marker, or an extension without a known media type, fails the
+// build, so that a new picture type cannot be left out of the desktop entry.
+
+#include "imaging/Knobs.h"
+#include "imaging/PictureFormat.h"
+#include "platform/PictureReader.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The media types a desktop names files of each extension by, the older
+// names included, so that every file manager offers Lumivane for them.
+const std::map<std::string, std::vector<std::string>> kMediaTypes = {
+    {"bmp", {"image/bmp", "image/x-bmp", "image/x-ms-bmp"}},
+    {"dib", {"image/bmp"}},
+    {"png", {"image/png"}},
+    {"jpg", {"image/jpeg"}},
+    {"jpeg", {"image/jpeg"}},
+    {"tif", {"image/tiff"}},
+    {"tiff", {"image/tiff"}},
+    {"webp", {"image/webp"}},
+    {"gif", {"image/gif"}},
+    {"ppm", {"image/x-portable-pixmap"}},
+    {"pgm", {"image/x-portable-graymap"}},
+    {"pbm", {"image/x-portable-bitmap"}},
+    {"pnm", {"image/x-portable-anymap"}},
+    {"tga", {"image/x-tga"}},
+    {"heic", {"image/heic"}},
+    {"heif", {"image/heif"}},
+    {"avif", {"image/avif"}},
+    {"jxl", {"image/jxl"}},
+};
+
+// Every extension the readers open, then any the writers add, in order.
+std::vector<std::string> PictureExtensions()
+{
+    std::vector<std::string> extensions;
+    for (const QString &e : platform::pictureExtensions())
+        extensions.push_back(e.toStdString());
+    for (const std::string &e : PictureFormatExtensions())
+        if (std::find(extensions.begin(), extensions.end(), e) == extensions.end())
+            extensions.push_back(e);
+    return extensions;
+}
+
+std::string MimeTypes()
+{
+    std::vector<std::string> types;
+    for (const std::string &extension : PictureExtensions()) {
+        const auto found = kMediaTypes.find(extension);
+        if (found == kMediaTypes.end())
+            throw std::runtime_error("no media type known for ." + extension +
+                                     ": add it to kMediaTypes in " __FILE__);
+        for (const std::string &type : found->second)
+            if (std::find(types.begin(), types.end(), type) == types.end())
+                types.push_back(type);
+    }
+    std::string list;
+    for (const std::string &type : types)
+        list += type + ";";
+    return list;
+}
+
+std::string FormatNames()
+{
+    std::string names;
+    for (const std::string &name : PictureFormatNames())
+        names += (names.empty() ? "" : "|") + name;
+    return names;
+}
+
+std::string CountInWords(size_t n)
+{
+    static const char *const kWords[] = {"no",    "one",  "two", "three", "four",
+                                         "five",  "six",  "seven", "eight", "nine",
+                                         "ten",   "eleven", "twelve"};
+    if (n >= std::size(kWords))
+        return std::to_string(n);
+    return kWords[n];
+}
+
+// A negative number as roff sets it, with a real minus sign.
+std::string Roff(int32_t n) { return n < 0 ? "\\-" + std::to_string(-n) : std::to_string(n); }
+
+// The knobs in runs of neighbours that share a range, in slider order.
+std::vector<std::vector<const Knob *>> RangeRuns()
+{
+    std::vector<std::vector<const Knob *>> runs;
+    for (const Knob &k : kKnobs) {
+        if (runs.empty() || runs.back().front()->min != k.min || runs.back().front()->max != k.max)
+            runs.emplace_back();
+        runs.back().push_back(&k);
+    }
+    return runs;
+}
+
+// ", " between the items and " and " before the last one.
+std::string Separator(size_t i, size_t count)
+{
+    return i + 1 == count ? "" : i + 2 == count ? " and " : ", ";
+}
+
+// "Red Tint, Green Tint, Blue Tint and Brightness (\-255 to 255), Contrast
+// (\-1024 to 1024), ..."
+std::string KnobCaptions()
+{
+    const auto runs = RangeRuns();
+    std::string text;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        for (size_t i = 0; i < runs[r].size(); ++i)
+            text += runs[r][i]->caption + Separator(i, runs[r].size());
+        text += " (" + Roff(runs[r].front()->min) + " to " + Roff(runs[r].front()->max) + ")" +
+                Separator(r, runs.size());
+    }
+    return text;
+}
+
+std::string KnobOptionsSynopsis()
+{
+    std::string text;
+    for (const Knob &k : kKnobs)
+        text += std::string(".RB [ \\-\\-") + k.option + "\n.IR N ]\n";
+    text.pop_back();
+    return text;
+}
+
+// ".BR \-\-red ,\n.B \-\-blue\nand\n.B \-\-brightness\nfrom \-255 to 255,\n..."
+std::string KnobOptionRanges()
+{
+    const auto runs = RangeRuns();
+    std::string text;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const size_t n = runs[r].size();
+        for (size_t i = 0; i < n; ++i) {
+            const std::string option = std::string("\\-\\-") + runs[r][i]->option;
+            if (i + 2 < n)
+                text += ".BR " + option + " ,\n";
+            else if (i + 2 == n)
+                text += ".B " + option + "\nand\n";
+            else
+                text += ".B " + option + "\n";
+        }
+        const std::string after = r + 1 == runs.size() ? "." : r + 2 == runs.size() ? " and" : ",";
+        text += "from " + Roff(runs[r].front()->min) + " to " + Roff(runs[r].front()->max) + after +
+                "\n";
+    }
+    text.pop_back();
+    return text;
+}
+
+std::string Fill(const std::string &in)
+{
+    const std::map<std::string, std::string> values = {
+        {"KNOB_COUNT", CountInWords(kKnobs.size())},
+        {"KNOB_CAPTIONS", KnobCaptions()},
+        {"KNOB_OPTIONS_SYNOPSIS", KnobOptionsSynopsis()},
+        {"KNOB_OPTION_RANGES", KnobOptionRanges()},
+        {"FORMAT_NAMES", FormatNames()},
+        {"MIME_TYPES", MimeTypes()},
+    };
+    static const std::regex marker("@([A-Z_]+)@");
+    std::string out;
+    auto from = in.cbegin();
+    for (std::sregex_iterator m(in.begin(), in.end(), marker), end; m != end; ++m) {
+        const auto value = values.find((*m)[1].str());
+        if (value == values.end())
+            throw std::runtime_error("unknown marker " + m->str());
+        out.append(from, (*m)[0].first);
+        out += value->second;
+        from = (*m)[0].second;
+    }
+    out.append(from, in.cend());
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: lumivane-fill-from-tables TEMPLATE OUTPUT\n");
+        return 2;
+    }
+    try {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in)
+            throw std::runtime_error(std::string("cannot read ") + argv[1]);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string filled = Fill(text);
+        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+        out << filled;
+        if (!out.flush())
+            throw std::runtime_error(std::string("cannot write ") + argv[2]);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "lumivane-fill-from-tables: %s: %s\n", argv[1], e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -256,6 +256,47 @@ TEST(RenderFormats, ABatchRendersEveryGoodFileAndNamesEachBadOne)
     EXPECT_TRUE(StartsWith(ReadFile(dir.file("out/three.png")), "\x89PNG"));
 }
 
+// A batch's workers draw each file on the last one's surface when the
+// sizes agree: nothing of the last file (pixels, noise, metadata) may
+// reach the next.
+TEST(RenderFormats, ABatchOfOneSizeMakesEachFileAsARunOfItsOwn)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("in"));
+    fs::create_directory(dir.file("out"));
+    // An EXIF block (orientation 1) in every other JPEG.
+    const std::vector<uint8_t> exif = {0xff, 0xe1, 0, 34, 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
+                                       1, 0, 0x12, 0x01, 3, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        MakeSurface(20, 12, [i](int x, int y) { return Bgr{x * 9 + i * 31, y * 11 + i * 7, (x + y) * 4 + i}; })
+            ->SavePictureFile(dir.file("in/" + name));
+        if (i % 2 == 0) {
+            std::vector<uint8_t> bytes = ReadFile(dir.file("in/" + name));
+            bytes.insert(bytes.begin() + 2, exif.begin(), exif.end());
+            WriteFile(dir.file("in/" + name), bytes);
+        }
+        names.push_back(name);
+    }
+    const std::vector<std::string> knobs = {"--smoothfx", "2", "--red", "-12", "--contrast", "30"};
+    std::vector<std::string> args = {"adjust"};
+    args.insert(args.end(), knobs.begin(), knobs.end());
+    args.insert(args.end(), {"--out-dir", "out"});
+    for (const std::string &name : names)
+        args.push_back("in/" + name);
+    const Outcome o = Render(dir, args);
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> single = {"adjust"};
+        single.insert(single.end(), knobs.begin(), knobs.end());
+        single.insert(single.end(), {"in/" + name, "alone-" + name});
+        ASSERT_EQ(Render(dir, single).exitCode, 0);
+        EXPECT_EQ(ReadFile(dir.file("out/" + name)), ReadFile(dir.file("alone-" + name)));
+    }
+}
+
 // Files saved on several threads at once all take the mode the process's
 // mask gives; learning the mask never changes it for the others.
 TEST(RenderFormats, ABatchMakesEveryFileWithTheMasksMode)

@@ -37,6 +37,10 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
 
     const auto work = [&] {
         const platform::DeferredSync::Scope deferred(durable);
+        // The surfaces are mapped by themselves, outside the heap: the last
+        // result is drawn on again when the next file has its size, rather
+        // than a new one faulted in, zeroed, page by page.
+        std::unique_ptr<TWin> spare;
         for (size_t i; (i = next.fetch_add(1)) < total;) {
             const auto &[input, output] = a.batch[i];
             try {
@@ -46,13 +50,14 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
                 std::unique_ptr<TWin> source;
                 TWin::LoadBitmapFile(source, input);
                 progress.Warnings(*source);
-                std::unique_ptr<TWin> dest = CopyOf(*source);
+                std::unique_ptr<TWin> dest = CopyOf(*source, std::move(spare));
                 // Each file from the start of the noise sequence, as a run
                 // of its own would make it; the state is this thread's.
                 NoiseGenerator::Seed = 0;
                 Draw(a, *dest, *source);
                 source.reset();
                 SaveOutput(*dest, output, a);
+                spare = std::move(dest);
                 progress.Finished(nullptr);
             } catch (const std::exception &e) {
                 const std::string failure = Named(input, e.what());

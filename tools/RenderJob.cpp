@@ -43,8 +43,16 @@ void TellWarnings(const TWin &win, std::ostream &err)
         err << "lumivane-render: " << warning << "\n";
 }
 
-std::unique_ptr<TWin> CopyOf(const TWin &picture)
+std::unique_ptr<TWin> CopyOf(const TWin &picture, std::unique_ptr<TWin> spare)
 {
+    if (spare && !spare->empty() && !picture.empty() && spare->width() == picture.width() &&
+        spare->height() == picture.height() && spare->Stride == picture.Stride) {
+        std::memcpy(spare->Bits, picture.Bits, size_t(picture.Stride) * size_t(picture.height()));
+        spare->Metadata = picture.Metadata;
+        spare->Extras = {};
+        return spare;
+    }
+    spare.reset();
     auto copy = std::make_unique<TWin>(picture.width(), picture.height());
     if (picture.empty())
         return copy;

@@ -19,8 +19,10 @@ std::string Named(const std::string &name, const std::string &error);
 // render goes on.
 void TellWarnings(const TWin &win, std::ostream &err);
 
-// A copy of the picture's pixels and metadata, to draw on.
-std::unique_ptr<TWin> CopyOf(const TWin &picture);
+// A copy of the picture's pixels and metadata, to draw on: in `spare`
+// when it is a picture of the same size (a batch's last result, whose
+// pages are still mapped), otherwise in a new one.
+std::unique_ptr<TWin> CopyOf(const TWin &picture, std::unique_ptr<TWin> spare = nullptr);
 
 // Draws as the request says: the knobs onto the copy, or Composite.
 void Draw(const RenderRequest &r, TWin &dest, TWin &source);

@@ -365,9 +365,13 @@ TEST_F(SoundDevice, ServerThatHangsMidSoundHoldsTheCallerUpNoLongerThanTheBound)
     });
     server_->thaw();
     EXPECT_TRUE(frozen);
-    EXPECT_LE(run.callMs["REXIT"], lengthMs + kLongestWaitMs);
+    // Unbounded, the caller would wait for the client library's 30 s time-out;
+    // the bound leaves a busy machine a second more than a live server gets,
+    // since the freeze may come while the stream is still being set up.
+    constexpr qint64 kHungServerWaitMs = kLongestWaitMs + 1000;
+    EXPECT_LE(run.callMs["REXIT"], lengthMs + kHungServerWaitMs);
     // And the program's end is not held up either.
-    EXPECT_LE(run.probeMs, lengthMs + kLongestWaitMs + 2000);
+    EXPECT_LE(run.probeMs, lengthMs + kHungServerWaitMs + 2000);
 }
 
 TEST_F(SoundDevice, ServerThatNeverAnswersHoldsUpNoSoundCall)

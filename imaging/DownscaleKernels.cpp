@@ -6,15 +6,7 @@
 // the width of the widest vector; the sums across a block's columns and the
 // division touch k times fewer values and stay in plain integers.
 
-#ifndef HWY_WANT_AVX3_DL
-#define HWY_WANT_AVX3_DL 1
-#endif
-#if !defined(__x86_64__) && !defined(__i386__) && !defined(HWY_COMPILE_ONLY_SCALAR)
-#define HWY_COMPILE_ONLY_SCALAR
-#endif
-#ifndef HWY_COMPILE_ALL_ATTAINABLE
-#define HWY_COMPILE_ALL_ATTAINABLE
-#endif
+#include "imaging/KernelTargets.h"
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "imaging/DownscaleKernels.cpp"

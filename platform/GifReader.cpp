@@ -83,6 +83,10 @@ public:
 private:
     void allocate();
     bool drawBlock(const GraphicsControlBlock &control);
+    // Reads one extension record whole, taking a graphics control block
+    // into `control`; false when the file fails within it.
+    bool readExtension(GraphicsControlBlock &control);
+
     void noteDamage(const std::string &what)
     {
         if (std::find(out_.damage.begin(), out_.damage.end(), what) == out_.damage.end())
@@ -192,16 +196,7 @@ void Composer::compose()
         if (type == TERMINATE_RECORD_TYPE)
             break;
         if (type == EXTENSION_RECORD_TYPE) {
-            int code = 0;
-            GifByteType *ext = nullptr;
-            if (DGifGetExtension(gif_, &code, &ext) == GIF_ERROR)
-                break;
-            if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4)
-                DGifExtensionToGCB(ext[0], ext + 1, &control);
-            bool ok = true;
-            while (ext && ok)
-                ok = DGifGetExtensionNext(gif_, &ext) != GIF_ERROR;
-            if (!ok)
+            if (!readExtension(control))
                 break;
             continue;
         }
@@ -225,6 +220,20 @@ void Composer::compose()
         noteDamage(reasonOf(gif_->Error));
 }
 
+bool Composer::readExtension(GraphicsControlBlock &control)
+{
+    int code = 0;
+    GifByteType *ext = nullptr;
+    if (DGifGetExtension(gif_, &code, &ext) == GIF_ERROR)
+        return false;
+    if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4)
+        DGifExtensionToGCB(ext[0], ext + 1, &control);
+    bool ok = true;
+    while (ext && ok)
+        ok = DGifGetExtensionNext(gif_, &ext) != GIF_ERROR;
+    return ok;
+}
+
 void Composer::countFrames()
 {
     // The first frame is drawn; each further block with a delay, and a
@@ -236,20 +245,11 @@ void Composer::countFrames()
         if (DGifGetRecordType(gif_, &type) == GIF_ERROR || type == TERMINATE_RECORD_TYPE)
             break;
         if (type == EXTENSION_RECORD_TYPE) {
-            int code = 0;
-            GifByteType *ext = nullptr;
-            if (DGifGetExtension(gif_, &code, &ext) == GIF_ERROR)
+            GraphicsControlBlock control{};
+            control.DelayTime = delay;
+            if (!readExtension(control))
                 break;
-            if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4) {
-                GraphicsControlBlock control{};
-                DGifExtensionToGCB(ext[0], ext + 1, &control);
-                delay = control.DelayTime;
-            }
-            bool ok = true;
-            while (ext && ok)
-                ok = DGifGetExtensionNext(gif_, &ext) != GIF_ERROR;
-            if (!ok)
-                break;
+            delay = control.DelayTime;
             continue;
         }
         if (type != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif_) == GIF_ERROR)

@@ -5,11 +5,11 @@
 // bring up the knob panel), plays the sound cues, and its creation and
 // destruction set up and release the program state.
 
-#include "app/Cue.h"
-#include "app/ZoomLevel.h"
-#include "imaging/FastComposite.h"
-#include "platform/FileDialogs.h"
-#include "platform/Form.h"
+#include "Cue.h"
+#include "ZoomLevel.h"
+#include "FastComposite.h"
+#include "FileDialogs.h"
+#include "Form.h"
 
 #include <QPointF>
 #include <QRegion>

@@ -1,9 +1,9 @@
-#include "app/Form2.h"
+#include "Form2.h"
 
-#include "app/BuildId.h"
-#include "app/ProgramState.h"
-#include "platform/Application.h"
-#include "platform/Memo.h"
+#include "BuildId.h"
+#include "ProgramState.h"
+#include "Application.h"
+#include "Memo.h"
 
 #include <QApplication>
 #include <QLabel>

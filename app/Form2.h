@@ -4,7 +4,7 @@
 // closes the window; disagreeing ends the program. Every paint puts the
 // keyboard focus into the terms.
 
-#include "platform/Form.h"
+#include "Form.h"
 
 class QLabel;
 class QPushButton;

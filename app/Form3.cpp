@@ -1,8 +1,8 @@
-#include "app/Form3.h"
+#include "Form3.h"
 
-#include "app/ProgramState.h"
-#include "controls/Line.h"
-#include "platform/Application.h"
+#include "ProgramState.h"
+#include "Line.h"
+#include "Application.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -3,7 +3,7 @@
 // and a sample photograph, four explanatory labels, and four lines tying
 // each label to what it explains. "Close Help" and the close box hide it.
 
-#include "platform/Form.h"
+#include "Form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,12 +1,12 @@
-#include "app/Form4.h"
+#include "Form4.h"
 
-#include "app/Form1.h"
-#include "app/PictureSave.h"
-#include "app/ProgramState.h"
-#include "imaging/Knobs.h"
-#include "platform/Application.h"
-#include "platform/Menus.h"
-#include "platform/QuestionBox.h"
+#include "Form1.h"
+#include "PictureSave.h"
+#include "ProgramState.h"
+#include "Knobs.h"
+#include "Application.h"
+#include "Menus.h"
+#include "QuestionBox.h"
 
 #include <QFileInfo>
 #include <QLabel>

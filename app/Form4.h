@@ -3,9 +3,9 @@
 // Memory A<>B, and the program's menu bar. Every change of a position
 // renders the working surface anew from the source and repaints the picture.
 
-#include "imaging/Knobs.h"
-#include "platform/Form.h"
-#include "platform/ScrollBar.h"
+#include "Knobs.h"
+#include "Form.h"
+#include "ScrollBar.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "app/PictureSave.h"
+#include "PictureSave.h"
 
-#include "app/ProgramState.h"
-#include "platform/PictureMetadata.h"
-#include "platform/QuestionBox.h"
+#include "ProgramState.h"
+#include "PictureMetadata.h"
+#include "QuestionBox.h"
 
 #include <QFileInfo>
 

@@ -1,3 +1,3 @@
-#include "app/ProgramState.h"
+#include "ProgramState.h"
 
 TProgramState State;

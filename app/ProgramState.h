@@ -1,9 +1,9 @@
 #pragma once
 // The values every window shares, reached directly by all of them.
 
-#include "imaging/Knobs.h"
-#include "imaging/StagedRender.h"
-#include "imaging/Win.h"
+#include "Knobs.h"
+#include "StagedRender.h"
+#include "Win.h"
 
 #include <QString>
 #include <array>

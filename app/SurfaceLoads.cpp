@@ -1,4 +1,4 @@
-#include "app/SurfaceLoads.h"
+#include "SurfaceLoads.h"
 
 #include <exception>
 #include <system_error>

@@ -2,7 +2,7 @@
 // The show-time flow's two loads of one file, one into each surface, run at
 // the same time on two cores.
 
-#include "imaging/Win.h"
+#include "Win.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
-#include "app/ViewKeys.h"
+#include "ViewKeys.h"
 
-#include "app/Form1.h"
-#include "app/Form4.h"
-#include "app/ProgramState.h"
-#include "platform/Application.h"
+#include "Form1.h"
+#include "Form4.h"
+#include "ProgramState.h"
+#include "Application.h"
 
 #include <QKeyEvent>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "app/ZoomLevel.h"
+#include "ZoomLevel.h"
 
-#include "imaging/Downscale.h"
+#include "Downscale.h"
 
 #include <algorithm>
 #include <iterator>

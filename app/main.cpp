@@ -1,12 +1,12 @@
 // Lumivane: start-up, the event loop, and shut-down.
 
-#include "app/Form1.h"
-#include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/Form4.h"
-#include "app/ProgramState.h"
-#include "platform/Application.h"
-#include "platform/DisplayPlatform.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "ProgramState.h"
+#include "Application.h"
+#include "DisplayPlatform.h"
 
 int main(int argc, char **argv)
 {

@@ -9,11 +9,11 @@
 //   lumivane-fast-bench --benchmark_...      the same variants as Google
 //                                            Benchmark cases
 
-#include "imaging/CompositeCall.h"
-#include "imaging/FastComposite.h"
-#include "imaging/FastCompositeKernels.h"
-#include "imaging/Knobs.h"
-#include "imaging/Win.h"
+#include "CompositeCall.h"
+#include "FastComposite.h"
+#include "FastCompositeKernels.h"
+#include "Knobs.h"
+#include "Win.h"
 
 #include <benchmark/benchmark.h>
 #include <hwy/targets.h>

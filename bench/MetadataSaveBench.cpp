@@ -6,7 +6,7 @@
 //
 // Usage: lumivane-metadata-bench PHOTO_WITH_METADATA [ROUNDS]
 
-#include "imaging/Win.h"
+#include "Win.h"
 #include "PhotoLikePicture.h"
 
 #include <QByteArray>

@@ -3,13 +3,13 @@
 // that fits the screen and one much larger than it (only the part on the
 // screen should be converted and copied).
 
-#include "app/Form1.h"
-#include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/Form4.h"
-#include "app/ProgramState.h"
-#include "imaging/Win.h"
-#include "platform/Application.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "ProgramState.h"
+#include "Win.h"
+#include "Application.h"
 
 #include <QFile>
 #include <QTemporaryDir>

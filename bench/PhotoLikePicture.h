@@ -3,7 +3,7 @@
 // adjusted values spread over the whole range, some clamp, and an encoder
 // sees what a photo gives it.
 
-#include "imaging/Win.h"
+#include "Win.h"
 
 #include <algorithm>
 #include <cstddef>

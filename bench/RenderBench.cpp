@@ -2,9 +2,9 @@
 // memcpy of the same pixel bytes, in the same run, and prints how many
 // memcpys one render costs. Nothing here judges the numbers.
 
-#include "imaging/Downscale.h"
-#include "imaging/Knobs.h"
-#include "imaging/Win.h"
+#include "Downscale.h"
+#include "Knobs.h"
+#include "Win.h"
 #include "PhotoLikePicture.h"
 
 #include <benchmark/benchmark.h>

@@ -16,15 +16,15 @@
 // picture window at that zoom level instead of actual size, and first times
 // the zoom key from actual size to it (its repaint included).
 
-#include "app/Form1.h"
-#include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/Form4.h"
-#include "app/ProgramState.h"
-#include "app/ZoomLevel.h"
-#include "imaging/Knobs.h"
-#include "imaging/Win.h"
-#include "platform/Application.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "ProgramState.h"
+#include "ZoomLevel.h"
+#include "Knobs.h"
+#include "Win.h"
+#include "Application.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "controls/Line.h"
+#include "Line.h"
 
 #include <QPaintEvent>
 #include <QPainter>

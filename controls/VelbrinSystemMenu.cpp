@@ -1,8 +1,8 @@
-#include "controls/VelbrinSystemMenu.h"
+#include "VelbrinSystemMenu.h"
 
-#include "platform/Form.h"
-#include "platform/Menus.h"
-#include "platform/WindowMenu.h"
+#include "Form.h"
+#include "Menus.h"
+#include "WindowMenu.h"
 
 #include <QAction>
 #include <QKeySequence>

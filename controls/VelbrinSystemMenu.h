@@ -10,7 +10,7 @@
 // again. The popup menu must outlive the component, which keeps a plain
 // reference to it.
 
-#include "platform/Application.h"
+#include "Application.h"
 
 #include <QObject>
 #include <cstdint>

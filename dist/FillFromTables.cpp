@@ -14,9 +14,9 @@
 // An unknown marker, or an extension without a known media type, fails the
 // build, so that a new picture type cannot be left out of the desktop entry.
 
-#include "imaging/Knobs.h"
-#include "imaging/PictureFormat.h"
-#include "platform/PictureReader.h"
+#include "Knobs.h"
+#include "PictureFormat.h"
+#include "PictureReader.h"
 
 #include <QString>
 #include <QStringList>

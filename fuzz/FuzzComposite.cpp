@@ -22,10 +22,10 @@
 // sizes are folded into the range that callers keep to (below 16384), so
 // the 32-bit products of the transformed path cannot wrap.
 
-#include "imaging/FastComposite.h"
-#include "imaging/FastCompositeKernels.h"
-#include "imaging/NoiseGenerator.h"
-#include "imaging/Win.h"
+#include "FastComposite.h"
+#include "FastCompositeKernels.h"
+#include "NoiseGenerator.h"
+#include "Win.h"
 
 #include <hwy/targets.h>
 

@@ -6,11 +6,11 @@
 // any format, as standard input does: refused with a message, or a surface
 // of exactly the decoded picture and what it could not keep.
 
-#include "imaging/Knobs.h"
-#include "imaging/Win.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapReader.h"
-#include "platform/BitmapWriter.h"
+#include "Knobs.h"
+#include "Win.h"
+#include "Bitmap.h"
+#include "BitmapReader.h"
+#include "BitmapWriter.h"
 
 #include <QBuffer>
 #include <QByteArray>

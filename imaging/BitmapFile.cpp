@@ -2,11 +2,11 @@
 // bitmap object and block copies; the surface's own layout never reaches
 // the file code.
 
-#include "imaging/Win.h"
-#include "imaging/PictureFile.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapReader.h"
-#include "platform/BitmapWriter.h"
+#include "Win.h"
+#include "PictureFile.h"
+#include "Bitmap.h"
+#include "BitmapReader.h"
+#include "BitmapWriter.h"
 
 
 #include <exception>

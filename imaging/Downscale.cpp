@@ -1,7 +1,7 @@
-#include "imaging/Downscale.h"
+#include "Downscale.h"
 
-#include "imaging/DownscaleKernels.h"
-#include "imaging/HelperThread.h"
+#include "DownscaleKernels.h"
+#include "HelperThread.h"
 
 #include <algorithm>
 #include <vector>

@@ -5,8 +5,8 @@
 // integers, (sum + n / 2) / n for n pixels. A box filter: no pixel dropped,
 // nothing blurred beyond its own block.
 
-#include "imaging/FastComposite.h"
-#include "imaging/Win.h"
+#include "FastComposite.h"
+#include "Win.h"
 
 #include <cstdint>
 

@@ -6,15 +6,15 @@
 // the width of the widest vector; the sums across a block's columns and the
 // division touch k times fewer values and stay in plain integers.
 
-#include "imaging/KernelTargets.h"
+#include "KernelTargets.h"
 
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "imaging/DownscaleKernels.cpp"
+#define HWY_TARGET_INCLUDE "DownscaleKernels.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 
 #include <hwy/highway.h>
 
-#include "imaging/DownscaleKernels.h"
+#include "DownscaleKernels.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace downscale {

@@ -3,7 +3,7 @@
 // items the helper has actually taken on, so a helper that the system does
 // not schedule soon costs nothing but its share.
 
-#include "imaging/HelperThread.h"
+#include "HelperThread.h"
 
 #include <atomic>
 #include <condition_variable>

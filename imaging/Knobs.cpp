@@ -1,6 +1,6 @@
-#include "imaging/Knobs.h"
+#include "Knobs.h"
 
-#include "imaging/Win.h"
+#include "Win.h"
 
 CompositeArgs KnobArguments(const TWin &source, const KnobPositions &positions)
 {

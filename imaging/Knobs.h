@@ -6,8 +6,8 @@
 // checked below at compile time. A new knob is a row here and a slider in
 // the panel's design.
 
-#include "imaging/CompositeArgs.h"
-#include "imaging/FastCompositeBounds.h"
+#include "CompositeArgs.h"
+#include "FastCompositeBounds.h"
 
 #include <array>
 #include <cstddef>

@@ -2,12 +2,12 @@
 // in BitmapFile.cpp; the others are decoded and encoded by the platform
 // layer and copied row by row.
 
-#include "imaging/PictureFile.h"
+#include "PictureFile.h"
 
-#include "platform/BitmapWriter.h"
-#include "platform/FileWrite.h"
-#include "platform/PictureReader.h"
-#include "platform/PictureWriter.h"
+#include "BitmapWriter.h"
+#include "FileWrite.h"
+#include "PictureReader.h"
+#include "PictureWriter.h"
 
 #include <cstring>
 #include <exception>

@@ -1,8 +1,8 @@
 #pragma once
 // The surface's side of pictures read by Qt's readers.
 
-#include "imaging/Win.h"
-#include "platform/PictureMetadata.h"
+#include "Win.h"
+#include "PictureMetadata.h"
 
 #include <QImage>
 #include <functional>

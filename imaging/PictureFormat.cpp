@@ -1,4 +1,4 @@
-#include "imaging/PictureFormat.h"
+#include "PictureFormat.h"
 
 #include <algorithm>
 #include <cctype>

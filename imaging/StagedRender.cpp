@@ -1,7 +1,7 @@
-#include "imaging/StagedRender.h"
+#include "StagedRender.h"
 
-#include "imaging/Composite.h"
-#include "imaging/Win.h"
+#include "Composite.h"
+#include "Win.h"
 
 #include <algorithm>
 #include <condition_variable>

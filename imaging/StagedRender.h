@@ -4,8 +4,8 @@
 // part only. Whatever is read of the destination must first be completed
 // with Complete(); the result is then byte for byte the whole render's.
 
-#include "imaging/CompositeCall.h"
-#include "imaging/FastComposite.h"
+#include "CompositeCall.h"
+#include "FastComposite.h"
 
 #include <atomic>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "imaging/Win.h"
+#include "Win.h"
 
-#include "platform/BitmapRows.h"
+#include "BitmapRows.h"
 
 TWin::TWin(int32_t width, int32_t height)
 {

@@ -8,13 +8,13 @@
 // cursor must be positioned before it is read. Fields are public because
 // Composite and the file code work on them directly.
 
-#include "imaging/CompositeArgs.h"
-#include "imaging/PictureFormat.h"
-#include "platform/BitmapInfoHeader.h"
-#include "platform/DibSection.h"
-#include "platform/DrawingContext.h"
-#include "platform/PictureMetadata.h"
-#include "platform/PictureReader.h"
+#include "CompositeArgs.h"
+#include "PictureFormat.h"
+#include "BitmapInfoHeader.h"
+#include "DibSection.h"
+#include "DrawingContext.h"
+#include "PictureMetadata.h"
+#include "PictureReader.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // platform, with HOME and the XDG folders in a temporary place so that the
 // file dialogs' remembered state never reaches the real home.
 
-#include "platform/Application.h"
+#include "Application.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

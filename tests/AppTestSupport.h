@@ -3,16 +3,16 @@
 // written to a temporary folder, and a driver for modal windows, which run
 // loops of their own and must be answered from inside them.
 
-#include "app/Form1.h"
-#include "app/Form2.h"
-#include "app/Form3.h"
-#include "app/Form4.h"
-#include "app/ProgramState.h"
-#include "imaging/Knobs.h"
-#include "imaging/NoiseGenerator.h"
-#include "imaging/Win.h"
-#include "platform/Application.h"
-#include "platform/SoundOutput.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "ProgramState.h"
+#include "Knobs.h"
+#include "NoiseGenerator.h"
+#include "Win.h"
+#include "Application.h"
+#include "SoundOutput.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,9 +2,9 @@
 // from it: the same pixels, files and messages as the general decoder and
 // encoder.
 
-#include "imaging/Win.h"
-#include "platform/BitmapReader.h"
-#include "platform/BitmapWriter.h"
+#include "Win.h"
+#include "BitmapReader.h"
+#include "BitmapWriter.h"
 
 #include <gtest/gtest.h>
 

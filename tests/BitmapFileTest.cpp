@@ -2,9 +2,9 @@
 // fails and what it leaves behind, and hostile headers. Failed saves are in
 // SaveFaultTest.cpp.
 
-#include "imaging/Win.h"
-#include "platform/BitmapReader.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "BitmapReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

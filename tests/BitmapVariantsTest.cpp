@@ -4,7 +4,7 @@
 // the reader's messages, never a crash or a hang. The files come from
 // scripts/make-bmp-variants.py, which also seeds the load fuzzer.
 
-#include "imaging/Win.h"
+#include "Win.h"
 
 #include <gtest/gtest.h>
 

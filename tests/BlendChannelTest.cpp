@@ -1,7 +1,7 @@
 // The channel blend: levels, clamping, rounding down, and the wrapping
 // arithmetic with a logical shift when values leave the byte range.
 
-#include "imaging/BlendChannel.h"
+#include "BlendChannel.h"
 
 #include <gtest/gtest.h>
 

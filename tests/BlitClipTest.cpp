@@ -1,7 +1,7 @@
 // Block copies into clipped painters: only the part the painter keeps is
 // copied, and every pixel of that part arrives.
 
-#include "platform/DrawingContext.h"
+#include "DrawingContext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // adjustment, AlphaMode decoding and the colour key, every effect with the
 // previous pixel and the noise generator, crops and clipping.
 
-#include "imaging/NoiseGenerator.h"
-#include "imaging/Win.h"
-#include "tests/TestSupport.h"
+#include "NoiseGenerator.h"
+#include "Win.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // region, drift, colour key and sample reuse, and memory safety for any
 // arguments at all.
 
-#include "imaging/CompositeCall.h"
-#include "imaging/CompositePaths.h"
-#include "imaging/Win.h"
+#include "CompositeCall.h"
+#include "CompositePaths.h"
+#include "Win.h"
 
 #include <gtest/gtest.h>
 

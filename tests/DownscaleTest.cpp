@@ -3,11 +3,11 @@
 // the pixels outside the asked part included) at every level, on odd
 // sizes, on parts of the view and on every CPU target compiled in.
 
-#include "imaging/Downscale.h"
-#include "imaging/DownscaleKernels.h"
-#include "imaging/FastCompositeKernels.h"
-#include "imaging/Win.h"
-#include "tests/RenderTestSupport.h"
+#include "Downscale.h"
+#include "DownscaleKernels.h"
+#include "FastCompositeKernels.h"
+#include "Win.h"
+#include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>

@@ -4,15 +4,15 @@
 // to on this machine, the portable one included, and through both the SSE2
 // trail chains and the portable trail loop.
 
-#include "imaging/CompositeCall.h"
-#include "imaging/CompositePaths.h"
-#include "imaging/FastComposite.h"
-#include "imaging/FastCompositeKernels.h"
-#include "imaging/Knobs.h"
-#include "imaging/NoiseGenerator.h"
-#include "imaging/PairProducts.h"
-#include "imaging/Win.h"
-#include "tests/RenderTestSupport.h"
+#include "CompositeCall.h"
+#include "CompositePaths.h"
+#include "FastComposite.h"
+#include "FastCompositeKernels.h"
+#include "Knobs.h"
+#include "NoiseGenerator.h"
+#include "PairProducts.h"
+#include "Win.h"
+#include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>

@@ -2,8 +2,8 @@
 
 #include "AppTestSupport.h"
 
-#include "controls/Line.h"
-#include "platform/Memo.h"
+#include "Line.h"
+#include "Memo.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 // bytes that Qt's writer gives. The files are made here with libjpeg, in
 // every kind that cameras, scanners and editors write.
 
-#include "imaging/Win.h"
-#include "platform/PictureReader.h"
-#include "platform/PictureWriter.h"
+#include "Win.h"
+#include "PictureReader.h"
+#include "PictureWriter.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

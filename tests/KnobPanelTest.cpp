@@ -2,8 +2,8 @@
 // and Memory A<>B with their render counts.
 
 #include "AppTestSupport.h"
-#include "app/PictureSave.h"
-#include "tests/RenderRunner.h"
+#include "PictureSave.h"
+#include "RenderRunner.h"
 
 #include <QLabel>
 #include <QPushButton>

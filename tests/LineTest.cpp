@@ -1,6 +1,6 @@
 // The line control, painted into images and checked pixel by pixel.
 
-#include "controls/Line.h"
+#include "Line.h"
 
 #include <QApplication>
 #include <QImage>

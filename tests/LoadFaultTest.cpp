@@ -4,7 +4,7 @@
 // (the command line: stderr, exit status 1, no output file), and a later
 // load of a good file into the same surface works.
 
-#include "imaging/Win.h"
+#include "Win.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // within it loads whatever its size; a picture the system has no memory for
 // is refused with a message, not a crash or an empty picture.
 
-#include "imaging/Win.h"
-#include "platform/BitmapReader.h"
+#include "Win.h"
+#include "BitmapReader.h"
 
 #include <gtest/gtest.h>
 

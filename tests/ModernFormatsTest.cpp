@@ -3,9 +3,9 @@
 // mirroring, alpha and deeper channels of files made by the formats' own
 // tools; damaged files refused with their name.
 
-#include "imaging/PictureFormat.h"
-#include "imaging/Win.h"
-#include "tests/TestSupport.h"
+#include "PictureFormat.h"
+#include "Win.h"
+#include "TestSupport.h"
 
 #include <QImage>
 #include <QImageWriter>

@@ -5,8 +5,8 @@
 // and damaged files that still give a picture and say so. Then every
 // refusal's message names the file.
 
-#include "imaging/Win.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -2,10 +2,10 @@
 // bits (orientation, transparency, 16-bit channels, palettes, grey, frames),
 // written by the name's extension, and the faults of reading them.
 
-#include "imaging/PictureFormat.h"
-#include "imaging/Win.h"
-#include "platform/PictureReader.h"
-#include "tests/TestSupport.h"
+#include "PictureFormat.h"
+#include "Win.h"
+#include "PictureReader.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,10 +3,10 @@
 // size and the thumbnail made true for the saved picture. Read back by
 // exiftool, a reader independent of ours.
 
-#include "imaging/PictureFile.h"
-#include "imaging/Win.h"
-#include "tests/RenderRunner.h"
-#include "tests/TestSupport.h"
+#include "PictureFile.h"
+#include "Win.h"
+#include "RenderRunner.h"
+#include "TestSupport.h"
 
 #include <QColorSpace>
 #include <QImage>

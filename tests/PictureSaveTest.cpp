@@ -3,9 +3,9 @@
 // held beyond 24 bits.
 
 #include "AppTestSupport.h"
-#include "platform/QuestionBox.h"
+#include "QuestionBox.h"
 
-#include "platform/QuestionBox.h"
+#include "QuestionBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 
 #include "AppTestSupport.h"
 
-#include "imaging/NoiseGenerator.h"
+#include "NoiseGenerator.h"
 
 #include <QBackingStore>
 #include <QPaintDevice>

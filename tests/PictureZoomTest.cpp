@@ -6,8 +6,8 @@
 
 #include "AppTestSupport.h"
 
-#include "app/ZoomLevel.h"
-#include "imaging/Downscale.h"
+#include "ZoomLevel.h"
+#include "Downscale.h"
 
 #include <QAccessible>
 #include <QBackingStore>

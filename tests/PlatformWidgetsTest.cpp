@@ -2,7 +2,7 @@
 // show, size and drag rules, and the popup menu.
 
 #include "AppTestSupport.h"
-#include "platform/Form.h"
+#include "Form.h"
 
 #include <QLabel>
 #include <QMenu>

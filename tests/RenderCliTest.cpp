@@ -1,9 +1,9 @@
 // The headless renderer run as a program on small pictures: what it writes,
 // and its exit codes for success, failed loads and saves, and usage errors.
 
-#include "imaging/Win.h"
-#include "tests/RenderRunner.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "RenderRunner.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

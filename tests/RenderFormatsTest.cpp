@@ -2,9 +2,9 @@
 // --format and --quality, batches into a folder, and the stricter reading of
 // its command line.
 
-#include "imaging/Win.h"
-#include "tests/RenderRunner.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "RenderRunner.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Runs the headless renderer as a program, without a shell, and captures
 // what it writes to its two output streams.
 
-#include "tests/TestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

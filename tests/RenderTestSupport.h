@@ -3,8 +3,8 @@
 // loop: random numbers and surfaces, exact copies, and the tuning put back
 // however a test ends.
 
-#include "imaging/FastComposite.h"
-#include "imaging/Win.h"
+#include "FastComposite.h"
+#include "Win.h"
 
 #include <hwy/targets.h>
 

@@ -12,8 +12,8 @@
 // a file immutable); without it, or where the system refuses, the case is
 // skipped with a message saying why.
 
-#include "imaging/Win.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

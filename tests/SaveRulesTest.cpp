@@ -11,9 +11,9 @@
 // and as the test's own user otherwise; a case that needs a file owned by
 // somebody else is skipped without root.
 
-#include "imaging/Win.h"
-#include "platform/FileWrite.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "FileWrite.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

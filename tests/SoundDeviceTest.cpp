@@ -4,8 +4,8 @@
 // (A silent output's monitor, recorded with parec, was tried first: it drops
 // the first 20 ms or so of every new stream and starts late, which hides
 // the short sounds.) Skipped, with the reason, where no server can be started.
-#include "platform/AudioOutput.h"
-#include "platform/WaveDecoder.h"
+#include "AudioOutput.h"
+#include "WaveDecoder.h"
 
 #include <gtest/gtest.h>
 

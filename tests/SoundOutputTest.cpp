@@ -1,8 +1,8 @@
 // The sound output without a sound server: decoding the embedded sounds,
 // the replaceable sink, and that playing stays silent and never waits when
 // there is nowhere to play.
-#include "platform/SoundOutput.h"
-#include "platform/WaveDecoder.h"
+#include "SoundOutput.h"
+#include "WaveDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 //     exit         run the event loop and end it with QCoreApplication::exit
 //
 // Prints one line "NAME MILLISECONDS" per play step.
-#include "platform/SoundOutput.h"
+#include "SoundOutput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,15 +2,15 @@
 // possibly given up half-way for the next render) against the faithful
 // loop run call after call: the same pixels, cursors and noise seed.
 
-#include "imaging/CompositeCall.h"
-#include "imaging/CompositePaths.h"
-#include "imaging/Knobs.h"
-#include "imaging/FastComposite.h"
-#include "imaging/FastCompositeKernels.h"
-#include "imaging/NoiseGenerator.h"
-#include "imaging/StagedRender.h"
-#include "imaging/Win.h"
-#include "tests/RenderTestSupport.h"
+#include "CompositeCall.h"
+#include "CompositePaths.h"
+#include "Knobs.h"
+#include "FastComposite.h"
+#include "FastCompositeKernels.h"
+#include "NoiseGenerator.h"
+#include "StagedRender.h"
+#include "Win.h"
+#include "RenderTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <hwy/targets.h>

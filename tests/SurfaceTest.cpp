@@ -1,9 +1,9 @@
 // The image surface: header, stride and pixel addressing, the two cursors,
 // and where Draw puts the pixels in each placement mode.
 
-#include "imaging/Win.h"
-#include "platform/DrawingContext.h"
-#include "tests/TestSupport.h"
+#include "Win.h"
+#include "DrawingContext.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 

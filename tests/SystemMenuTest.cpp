@@ -3,9 +3,9 @@
 
 #include "AppTestSupport.h"
 
-#include "controls/VelbrinSystemMenu.h"
-#include "platform/Menus.h"
-#include "platform/WindowMenu.h"
+#include "VelbrinSystemMenu.h"
+#include "Menus.h"
+#include "WindowMenu.h"
 
 #include <QAction>
 #include <QMenu>

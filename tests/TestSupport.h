@@ -2,7 +2,7 @@
 // Small helpers shared by the tests: pixels by coordinate, temporary folders
 // whole-file reads and writes, and shell quoting.
 
-#include "imaging/Win.h"
+#include "Win.h"
 
 #include <gtest/gtest.h>
 

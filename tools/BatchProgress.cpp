@@ -1,7 +1,7 @@
-#include "tools/BatchProgress.h"
+#include "BatchProgress.h"
 
-#include "imaging/Win.h"
-#include "tools/RenderJob.h"
+#include "Win.h"
+#include "RenderJob.h"
 
 #include <cmath>
 #include <ostream>

@@ -1,10 +1,10 @@
-#include "tools/RenderBatch.h"
+#include "RenderBatch.h"
 
-#include "imaging/NoiseGenerator.h"
-#include "imaging/Win.h"
-#include "platform/DeferredSync.h"
-#include "tools/BatchProgress.h"
-#include "tools/RenderJob.h"
+#include "NoiseGenerator.h"
+#include "Win.h"
+#include "DeferredSync.h"
+#include "BatchProgress.h"
+#include "RenderJob.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 // An --out-dir run: every input rendered into the folder, several at once.
 
-#include "tools/RenderRequest.h"
+#include "RenderRequest.h"
 
 #include <iosfwd>
 

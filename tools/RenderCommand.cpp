@@ -1,13 +1,13 @@
 // The renderer's command: help, then the request parsed and run, one
 // picture or a batch; every error becomes a message and an exit code here.
 
-#include "tools/RenderCommand.h"
+#include "RenderCommand.h"
 
-#include "tools/RenderBatch.h"
-#include "tools/RenderHelp.h"
-#include "tools/RenderJob.h"
-#include "tools/RenderParse.h"
-#include "tools/RenderStreams.h"
+#include "RenderBatch.h"
+#include "RenderHelp.h"
+#include "RenderJob.h"
+#include "RenderParse.h"
+#include "RenderStreams.h"
 
 #include <exception>
 #include <ostream>

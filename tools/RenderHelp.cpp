@@ -1,7 +1,7 @@
-#include "tools/RenderHelp.h"
+#include "RenderHelp.h"
 
-#include "imaging/Knobs.h"
-#include "imaging/PictureFormat.h"
+#include "Knobs.h"
+#include "PictureFormat.h"
 
 #include <iterator>
 #include <sstream>

@@ -1,7 +1,7 @@
-#include "tools/RenderJob.h"
+#include "RenderJob.h"
 
-#include "imaging/Win.h"
-#include "tools/RenderStreams.h"
+#include "Win.h"
+#include "RenderStreams.h"
 
 #include <cstring>
 #include <ostream>

@@ -2,7 +2,7 @@
 // One picture's render from the command line: load, draw, save, and the
 // messages on the way.
 
-#include "tools/RenderRequest.h"
+#include "RenderRequest.h"
 
 #include <iosfwd>
 #include <memory>

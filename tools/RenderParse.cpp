@@ -1,8 +1,8 @@
-#include "tools/RenderParse.h"
+#include "RenderParse.h"
 
-#include "imaging/Knobs.h"
-#include "imaging/PictureFormat.h"
-#include "tools/RenderHelp.h"
+#include "Knobs.h"
+#include "PictureFormat.h"
+#include "RenderHelp.h"
 
 #include <algorithm>
 #include <cctype>

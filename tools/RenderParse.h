@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's command line read into a request.
 
-#include "tools/RenderRequest.h"
+#include "RenderRequest.h"
 
 #include <string>
 #include <vector>

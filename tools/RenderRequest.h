@@ -2,9 +2,9 @@
 // What one run of the renderer is asked to do, as the command line says it,
 // and the error that says the command line is wrong.
 
-#include "imaging/CompositeArgs.h"
-#include "imaging/Knobs.h"
-#include "imaging/PictureFormat.h"
+#include "CompositeArgs.h"
+#include "Knobs.h"
+#include "PictureFormat.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tools/RenderStreams.h"
+#include "RenderStreams.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "tools/RenderCommand.h"
+#include "RenderCommand.h"
 
 #include <csignal>
 #include <iostream>

@@ -1,0 +1,50 @@
+// Compiled once per CPU target by Highway; the best one the CPU runs is
+// chosen at the first call.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "PixelRows.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+
+#include <hwy/highway.h>
+
+#include "PixelRows.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace platform {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+void Bgr24ToXrgb32(const uint8_t *HWY_RESTRICT src, uint8_t *HWY_RESTRICT dst, size_t pixels)
+{
+    const hn::ScalableTag<uint8_t> d;
+    const size_t n = hn::Lanes(d);
+    const auto opaque = hn::Set(d, uint8_t(255));
+    size_t i = 0;
+    for (; i + n <= pixels; i += n) {
+        hn::Vec<decltype(d)> b, g, r;
+        hn::LoadInterleaved3(d, src + 3 * i, b, g, r);
+        hn::StoreInterleaved4(b, g, r, opaque, d, dst + 4 * i);
+    }
+    for (; i < pixels; ++i) {
+        dst[4 * i] = src[3 * i];
+        dst[4 * i + 1] = src[3 * i + 1];
+        dst[4 * i + 2] = src[3 * i + 2];
+        dst[4 * i + 3] = 255;
+    }
+}
+
+} // namespace HWY_NAMESPACE
+} // namespace platform
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace platform {
+
+HWY_EXPORT(Bgr24ToXrgb32);
+
+void Bgr24ToXrgb32(const uint8_t *src, uint8_t *dst, size_t pixels)
+{
+    HWY_DYNAMIC_DISPATCH(Bgr24ToXrgb32)(src, dst, pixels);
+}
+
+} // namespace platform
+#endif

@@ -10,9 +10,12 @@
 // @KNOB_OPTION_RANGES@       the renderer's knob options with their ranges, for roff
 // @FORMAT_NAMES@             the output formats' names: "bmp|png|..."
 // @MIME_TYPES@               the desktop entry's MimeType list
+// @MEDIA_TYPES_XML@          the same types as AppStream <mediatype> lines
+// @READ_FORMATS@             the types the readers open: "BMP, PNG, ... and JPEG XL"
 //
-// An unknown marker, or an extension without a known media type, fails the
-// build, so that a new picture type cannot be left out of the desktop entry.
+// An unknown marker, or an extension without a known media type and title,
+// fails the build, so that a new picture type cannot be left out of the
+// desktop entry, the metadata or the manual.
 
 #include "Knobs.h"
 #include "PictureFormat.h"
@@ -34,28 +37,51 @@
 
 namespace {
 
-// The media types a desktop names files of each extension by, the older
-// names included, so that every file manager offers Lumivane for them.
-const std::map<std::string, std::vector<std::string>> kMediaTypes = {
-    {"bmp", {"image/bmp", "image/x-bmp", "image/x-ms-bmp"}},
-    {"dib", {"image/bmp"}},
-    {"png", {"image/png"}},
-    {"jpg", {"image/jpeg"}},
-    {"jpeg", {"image/jpeg"}},
-    {"tif", {"image/tiff"}},
-    {"tiff", {"image/tiff"}},
-    {"webp", {"image/webp"}},
-    {"gif", {"image/gif"}},
-    {"ppm", {"image/x-portable-pixmap"}},
-    {"pgm", {"image/x-portable-graymap"}},
-    {"pbm", {"image/x-portable-bitmap"}},
-    {"pnm", {"image/x-portable-anymap"}},
-    {"tga", {"image/x-tga"}},
-    {"heic", {"image/heic"}},
-    {"heif", {"image/heif"}},
-    {"avif", {"image/avif"}},
-    {"jxl", {"image/jxl"}},
+struct ExtensionInfo {
+    // What prose calls pictures of the extension; extensions of one title
+    // are named once.
+    std::string title;
+    // The media types a desktop names such files by, the older names
+    // included, so that every file manager offers Lumivane for them.
+    std::vector<std::string> mediaTypes;
 };
+
+const std::map<std::string, ExtensionInfo> kExtensions = {
+    {"bmp", {"BMP", {"image/bmp", "image/x-bmp", "image/x-ms-bmp"}}},
+    {"dib", {"BMP", {"image/bmp"}}},
+    {"png", {"PNG", {"image/png"}}},
+    {"jpg", {"JPEG", {"image/jpeg"}}},
+    {"jpeg", {"JPEG", {"image/jpeg"}}},
+    {"tif", {"TIFF", {"image/tiff"}}},
+    {"tiff", {"TIFF", {"image/tiff"}}},
+    {"webp", {"WebP", {"image/webp"}}},
+    {"gif", {"GIF", {"image/gif"}}},
+    {"ppm", {"PPM/PGM/PBM", {"image/x-portable-pixmap"}}},
+    {"pgm", {"PPM/PGM/PBM", {"image/x-portable-graymap"}}},
+    {"pbm", {"PPM/PGM/PBM", {"image/x-portable-bitmap"}}},
+    {"pnm", {"PPM/PGM/PBM", {"image/x-portable-anymap"}}},
+    {"tga", {"TGA", {"image/x-tga"}}},
+    {"heic", {"HEIF/HEIC", {"image/heic"}}},
+    {"heif", {"HEIF/HEIC", {"image/heif"}}},
+    {"avif", {"AVIF", {"image/avif"}}},
+    {"jxl", {"JPEG XL", {"image/jxl"}}},
+};
+
+const ExtensionInfo &InfoOf(const std::string &extension)
+{
+    const auto found = kExtensions.find(extension);
+    if (found == kExtensions.end())
+        throw std::runtime_error("no media type or title known for ." + extension +
+                                 ": add it to kExtensions in " __FILE__);
+    return found->second;
+}
+
+// Appends `item` unless `items` holds it already.
+void AddOnce(std::vector<std::string> &items, const std::string &item)
+{
+    if (std::find(items.begin(), items.end(), item) == items.end())
+        items.push_back(item);
+}
 
 // Every extension the readers open, then any the writers add, in order.
 std::vector<std::string> PictureExtensions()
@@ -69,22 +95,31 @@ std::vector<std::string> PictureExtensions()
     return extensions;
 }
 
-std::string MimeTypes()
+std::vector<std::string> MediaTypes()
 {
     std::vector<std::string> types;
-    for (const std::string &extension : PictureExtensions()) {
-        const auto found = kMediaTypes.find(extension);
-        if (found == kMediaTypes.end())
-            throw std::runtime_error("no media type known for ." + extension +
-                                     ": add it to kMediaTypes in " __FILE__);
-        for (const std::string &type : found->second)
-            if (std::find(types.begin(), types.end(), type) == types.end())
-                types.push_back(type);
-    }
+    for (const std::string &extension : PictureExtensions())
+        for (const std::string &type : InfoOf(extension).mediaTypes)
+            AddOnce(types, type);
+    return types;
+}
+
+std::string MimeTypes()
+{
     std::string list;
-    for (const std::string &type : types)
+    for (const std::string &type : MediaTypes())
         list += type + ";";
     return list;
+}
+
+// One line a type, the first indented by the template, the others here as
+// <provides> indents its children.
+std::string MediaTypesXml()
+{
+    std::string lines;
+    for (const std::string &type : MediaTypes())
+        lines += (lines.empty() ? "" : "\n    ") + ("<mediatype>" + type + "</mediatype>");
+    return lines;
 }
 
 std::string FormatNames()
@@ -124,6 +159,18 @@ std::vector<std::vector<const Knob *>> RangeRuns()
 std::string Separator(size_t i, size_t count)
 {
     return i + 1 == count ? "" : i + 2 == count ? " and " : ", ";
+}
+
+// The titles of what the readers open, in the readers' order.
+std::string ReadFormats()
+{
+    std::vector<std::string> titles;
+    for (const QString &extension : platform::pictureExtensions())
+        AddOnce(titles, InfoOf(extension.toStdString()).title);
+    std::string text;
+    for (size_t i = 0; i < titles.size(); ++i)
+        text += titles[i] + Separator(i, titles.size());
+    return text;
 }
 
 // "Red Tint, Green Tint, Blue Tint and Brightness (\-255 to 255), Contrast
@@ -183,6 +230,8 @@ std::string Fill(const std::string &in)
         {"KNOB_OPTION_RANGES", KnobOptionRanges()},
         {"FORMAT_NAMES", FormatNames()},
         {"MIME_TYPES", MimeTypes()},
+        {"MEDIA_TYPES_XML", MediaTypesXml()},
+        {"READ_FORMATS", ReadFormats()},
     };
     static const std::regex marker("@([A-Z_]+)@");
     std::string out;

@@ -7,7 +7,7 @@ namespace {
 
 struct FormatEntry {
     PictureFormat format;
-    const char *name;      // as users type it, and as the writer knows it
+    const char *name;      // as users type it, and its writer's row
     const char *alias;     // another spelling users type, or none
     const char *extension; // the usual one; the name and alias also select it
 };

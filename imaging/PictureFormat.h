@@ -1,7 +1,8 @@
 #pragma once
 // The formats a surface is saved in, chosen by the target's name. A new
-// output format is a value here and a row in the table of
-// PictureFormat.cpp, provided the platform's picture writer knows it.
+// output format is a value here, a row in the table of PictureFormat.cpp
+// and, under the same name, a row in the platform's table of writers
+// (platform/PictureWriter.cpp), which says how it is encoded.
 
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ PictureFormat PictureFormatForName(const std::string &fileName);
 // "jxl"; nothing for any other.
 std::optional<PictureFormat> PictureFormatNamed(const std::string &name);
 
-// The format's own name ("jpeg"), which the picture writer knows it by.
+// The format's own name ("jpeg"), which names its row among the picture
+// writers.
 const char *PictureFormatName(PictureFormat format);
 // Every format's own name, in the table's order.
 std::vector<std::string> PictureFormatNames();

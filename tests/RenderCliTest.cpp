@@ -342,9 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailCase{"NoArguments", {}, 2, "no command"},
         FailCase{"UnknownCommand", {"render", "{IN}", "{OUT}"}, 2, "unknown command"},
-        FailCase{"AdjustWithoutFiles", {"adjust"}, 2, "INPUT.bmp and OUTPUT.bmp"},
-        FailCase{"AdjustWithOneFile", {"adjust", "{IN}"}, 2, "INPUT.bmp and OUTPUT.bmp"},
-        FailCase{"AdjustWithThreeFiles", {"adjust", "{IN}", "{OUT}", "{OUT}"}, 2, "INPUT.bmp"},
+        FailCase{"AdjustWithoutFiles", {"adjust"}, 2, "adjust needs INPUT and OUTPUT"},
+        FailCase{"AdjustWithOneFile", {"adjust", "{IN}"}, 2, "adjust needs INPUT and OUTPUT"},
+        FailCase{"AdjustWithThreeFiles", {"adjust", "{IN}", "{OUT}", "{OUT}"}, 2,
+                 "adjust needs INPUT and OUTPUT"},
         FailCase{"UnknownOption", {"adjust", "--hue", "3", "{IN}", "{OUT}"}, 2, "unknown option --hue"},
         FailCase{"OptionOfTheOtherCommand", {"adjust", "--tint", "1,2,3", "{IN}", "{OUT}"}, 2,
                  "unknown option --tint"},

@@ -86,7 +86,7 @@ std::string Usage()
            "      reads standard input, as OUTPUT writes standard output (BMP unless\n"
            "      --format). With --out-dir, each INPUT is rendered into DIR under its\n"
            "      own name, several at once.\n"
-           "  lumivane-render composite --dest DEST.bmp --source SRC.bmp --out OUT.bmp\n"
+           "  lumivane-render composite --dest DEST --source SRC --out OUT\n"
            "                         [--center X,Y] [--angle F] [--scale SX,SY] [--drift F]\n"
            "                         [--pivot X,Y] [--alpha-mode N] [--brightness N]\n"
            "                         [--contrast F] [--intensity F] [--tint R,G,B]\n"

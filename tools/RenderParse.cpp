@@ -159,7 +159,7 @@ RenderRequest ParseAdjust(const std::vector<std::string> &args)
     const ParsedArgs p = ParseOptions(args, 1, known);
     const auto outDir = p.options.find("out-dir");
     if (outDir == p.options.end() && p.positional.size() != 2)
-        throw UsageError("adjust needs INPUT.bmp and OUTPUT.bmp");
+        throw UsageError("adjust needs INPUT and OUTPUT");
     if (outDir != p.options.end() && p.positional.empty())
         throw UsageError("adjust --out-dir needs at least one INPUT");
     RenderRequest a;

@@ -21,15 +21,17 @@
 // and with clamping on, whose Contrast and Intensity are P/512 and M/512 for
 // integers P and M within the bounds FastCompositeBounds.h declares
 // (kContrast512 and kIntensity512) and whose tint terms t lie within
-// +-2^20. Then, for a channel value c after the effect (0 to
+// +-kMaxTint. Then, for a channel value c after the effect (0 to
 // 255 for every effect) and the pixel's grey g (0 to 255):
 //
 // 1. The faithful value is c * P/512 + t - (g - c) * M/512 in 80-bit
 //    extended precision. Every operand and partial result is a multiple of
-//    2^-9 below 2^31 in magnitude (today |c*P| <= 391,680, |(g-c)*M| <=
-//    522,240, 512*|t| <= 2^29), so it has at most 40 significant bits, fits
-//    the 64-bit mantissa, and every step is exact: the value is N/512
-//    exactly, with the integer N = c*(P + M) - g*M + 512*t, |N| < 2^30.
+//    2^-9 below 2^31 in magnitude (|c*P| and |(g-c)*M| are at most 255
+//    times the largest |P| and |M| the bounds allow, 512*|t| at most 512
+//    times kMaxTint, and the check of step 1 below holds their sum under
+//    2^30), so it has at most 40 significant bits, fits the 64-bit
+//    mantissa, and every step is exact: the value is N/512 exactly, with
+//    the integer N = c*(P + M) - g*M + 512*t, |N| < 2^30.
 // 2. Truncation toward zero gives trunc(N/512), below 2^31 in magnitude, so
 //    its low 32 bits are itself; the blend at level 128 with clamping stores
 //    clamp(trunc(N/512), 0, 255).
@@ -70,13 +72,18 @@ static_assert(255 * (kLargestP + kLargestM) + 512 * int64_t(kMaxTint) < int64_t(
               "the bounds of Contrast and Intensity are too wide for the exact integer form");
 // The vector kernels' Constants (FastCompositeKernels.cpp): the high parts
 // of a = P + M and negM = -M, floor(x / 64), in pair product-sums with two
-// bytes stay within 16 bits with the low parts' share (at most 502) added,
-// and that sum divided by 8 leaves room under the tint clamp of +-4,000
-// for a whole byte's range.
+// bytes stay within 16 bits with the low parts' share added, and that sum
+// divided by 8 leaves room under the kernels' tint clamp for a whole
+// byte's range.
 constexpr int64_t kLargestHighs =
     Larger(Abs(FloorBy64(int64_t(kLeastP + kLeastM))), Abs(FloorBy64(int64_t(kMostP + kMostM)))) +
     Larger(Abs(FloorBy64(-int64_t(kMostM))), Abs(FloorBy64(-int64_t(kLeastM))));
-static_assert(255 * kLargestHighs + 502 <= 32767 && (255 * kLargestHighs + 502) / 8 + 256 <= 4000,
+// The low parts lie in 0..63: two byte products of them, shifted down by 6.
+constexpr int64_t kLowPartsShare = (2 * 255 * 63) >> 6;
+// Where the kernels clamp a tint term, as FastCompositeKernels.cpp does.
+constexpr int64_t kKernelTintClamp = 4000;
+static_assert(255 * kLargestHighs + kLowPartsShare <= 32767 &&
+                  (255 * kLargestHighs + kLowPartsShare) / 8 + 256 <= kKernelTintClamp,
               "the bounds of Contrast and Intensity are too wide for the vector kernels");
 
 bool ExactIntegerForm(const CompositeCall &c, fastcomposite::Adjustment &adj)

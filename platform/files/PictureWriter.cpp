@@ -9,6 +9,47 @@
 
 namespace platform {
 
+namespace {
+
+// Leaves Qt's writer at its own default compression.
+constexpr int kQtCompression = -1;
+
+// How each format is written. A new output format is a row here, under the
+// name that the format table of imaging/ gives it.
+struct WriterRow {
+    const char *format; // Qt's name for it, which callers pass
+    // The format's own encoder, which puts the metadata in itself; none for
+    // the formats that Qt's writer writes.
+    QByteArray (*encode)(const QImage &rgb, int quality, const std::string &name,
+                         const MetadataBlobs &metadata);
+    // Qt's writer's bytes straight from a Format_BGR888 picture, without
+    // its converted copy; none where Qt's writer is the only way.
+    QByteArray (*encodeBgr)(const QImage &bgr, int quality, const std::string &name);
+    bool takesQuality; // Qt's writer is handed the quality
+    int compression;   // handed to Qt's writer unless kQtCompression
+};
+
+constexpr WriterRow kWriters[] = {
+    {"png", nullptr, nullptr, false, kQtCompression},
+    {"jpeg", nullptr, encoders::encodeJpeg, true, kQtCompression},
+    {"tiff", nullptr, nullptr, false, 1}, // LZW in Qt's TIFF writer
+    {"webp", nullptr, nullptr, true, kQtCompression},
+    {"ppm", nullptr, nullptr, false, kQtCompression},
+    {"heic", encoders::encodeHeic, nullptr, false, kQtCompression},
+    {"avif", encoders::encodeAvif, nullptr, false, kQtCompression},
+    {"jxl", encoders::encodeJxl, nullptr, false, kQtCompression},
+};
+
+const WriterRow *WriterFor(const char *format)
+{
+    for (const WriterRow &row : kWriters)
+        if (std::strcmp(row.format, format) == 0)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
 QByteArray encodePicture(const QImage &picture, const char *format, int quality,
                          const std::string &name, const PictureMetadata *metadata)
 {
@@ -17,26 +58,23 @@ QByteArray encodePicture(const QImage &picture, const char *format, int quality,
     };
     if (picture.isNull())
         fail(QStringLiteral("an empty picture has no %1 form").arg(QString::fromLatin1(format).toUpper()));
-    const auto blobs = [&] {
-        return metadata ? metadataBlobs(*metadata, picture.width(), picture.height(), name)
-                        : MetadataBlobs();
-    };
-    if (std::strcmp(format, "heic") == 0)
-        return encoders::encodeHeic(picture, quality, name, blobs());
-    if (std::strcmp(format, "avif") == 0)
-        return encoders::encodeAvif(picture, quality, name, blobs());
-    if (std::strcmp(format, "jxl") == 0)
-        return encoders::encodeJxl(picture, quality, name, blobs());
-    if (std::strcmp(format, "jpeg") == 0 && picture.format() == QImage::Format_BGR888)
-        return encoders::encodeJpeg(picture, quality, name);
+    const WriterRow *row = WriterFor(format);
+    if (!row)
+        fail(QStringLiteral("no writer for the %1 format").arg(QString::fromLatin1(format).toUpper()));
+    if (row->encode)
+        return row->encode(picture, quality, name,
+                           metadata ? metadataBlobs(*metadata, picture.width(), picture.height(), name)
+                                    : MetadataBlobs());
+    if (row->encodeBgr && picture.format() == QImage::Format_BGR888)
+        return row->encodeBgr(picture, quality, name);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (std::strcmp(format, "jpeg") == 0 || std::strcmp(format, "webp") == 0)
+    if (row->takesQuality)
         writer.setQuality(quality);
-    if (std::strcmp(format, "tiff") == 0)
-        writer.setCompression(1); // LZW in Qt's TIFF writer
+    if (row->compression != kQtCompression)
+        writer.setCompression(row->compression);
     // Three 8-bit channels and no alpha, whatever the picture's layout.
     QImage rgb = picture.format() == QImage::Format_RGB888 ||
                          picture.format() == QImage::Format_RGB32

@@ -10,13 +10,14 @@
 
 namespace platform {
 
-// Encodes `picture` as `format`, one of Qt's format names: "png" (8 bits a
-// channel, RGB), "jpeg" and "webp" (at `quality`, 1 to 100), "tiff" (LZW),
-// "ppm" (binary); "heic", "avif" and "jxl" (PictureEncoders.h, at `quality`,
-// lossless at 100). Throws std::runtime_error "Cannot write file <name>:
-// <reason>" when the writer refuses the picture. The HEIC, AVIF and JPEG
-// XL writers put `metadata` into the file themselves; for the other
-// formats it is embedPictureMetadata's to add.
+// Encodes `picture` (8 bits a channel, no alpha) as `format`, a format's
+// name in the writers' table of PictureWriter.cpp, whose row says which
+// encoder writes it and whether it takes `quality` (1 to 100) and a
+// compression. Throws std::runtime_error "Cannot write file <name>:
+// <reason>" when no row names the format or the writer refuses the
+// picture. The formats with encoders of their own (PictureEncoders.h) put
+// `metadata` into the file themselves; for the others it is
+// embedPictureMetadata's to add.
 QByteArray encodePicture(const QImage &picture, const char *format, int quality,
                          const std::string &name, const PictureMetadata *metadata = nullptr);
 

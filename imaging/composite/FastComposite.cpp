@@ -80,10 +80,8 @@ constexpr int64_t kLargestHighs =
     Larger(Abs(FloorBy64(-int64_t(kMostM))), Abs(FloorBy64(-int64_t(kLeastM))));
 // The low parts lie in 0..63: two byte products of them, shifted down by 6.
 constexpr int64_t kLowPartsShare = (2 * 255 * 63) >> 6;
-// Where the kernels clamp a tint term, as FastCompositeKernels.cpp does.
-constexpr int64_t kKernelTintClamp = 4000;
 static_assert(255 * kLargestHighs + kLowPartsShare <= 32767 &&
-                  (255 * kLargestHighs + kLowPartsShare) / 8 + 256 <= kKernelTintClamp,
+                  (255 * kLargestHighs + kLowPartsShare) / 8 + 256 <= fastcomposite::kKernelTintClamp,
               "the bounds of Contrast and Intensity are too wide for the vector kernels");
 
 bool ExactIntegerForm(const CompositeCall &c, fastcomposite::Adjustment &adj)

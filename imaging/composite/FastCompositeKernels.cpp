@@ -209,15 +209,15 @@ public:
 //
 // The byte is clamp(t + floor(X / 512), 0, 255) with X = c*a + g*negM (see
 // Adjustment). Split a = 64*aHigh + aLow and negM = 64*mHigh + mLow with the
-// low parts in 0..63 (today aHigh in -40..56, mHigh in -32..32; FastComposite.cpp
-// checks the bounds below for the knobs' ranges at compile time): then
-// X = 64*H + L with H = c*aHigh + g*mHigh and L = c*aLow + g*mLow, each an
-// 8-bit-by-8-bit pair product-sum that fits 16 bits (|H| <= 22,440,
-// 0 <= L <= 32,130). Writing L = 64*(L >> 6) + r with 0 <= r < 64,
-// floor(X / 512) = floor((64*Y + r) / 512) = Y >> 3 with Y = H + (L >> 6),
-// because r/512 < 1/8 never carries past the next multiple of 1/8. Y >> 3
-// lies within +-2,868, so a tint term beyond +-4,000 gives the same clamped
-// byte as +-4,000 itself, and all of it runs in 16-bit lanes.
+// low parts in 0..63: then X = 64*H + L with H = c*aHigh + g*mHigh and
+// L = c*aLow + g*mLow, each an 8-bit-by-8-bit pair product-sum. Writing
+// L = 64*(L >> 6) + r with 0 <= r < 64, floor(X / 512) = floor((64*Y + r) /
+// 512) = Y >> 3 with Y = H + (L >> 6), because r/512 < 1/8 never carries
+// past the next multiple of 1/8. For the knobs' ranges of a and negM, Y
+// fits 16 bits, and Y >> 3 lies far enough inside kKernelTintClamp that a
+// tint term beyond the clamp gives the same clamped byte as the clamp
+// itself, so all of it runs in 16-bit lanes: FastComposite.cpp checks both
+// at compile time.
 struct Constants {
     V8 high, low; // (aHigh, mHigh) and (aLow, mLow) byte pairs
     V16 tint[3];
@@ -236,7 +236,7 @@ struct Constants {
         low = pair(a - 64 * aHigh, m - 64 * mHigh);
         for (int ch = 0; ch < 3; ++ch) {
             const int32_t t = adj.t512[ch] / 512;
-            tint[ch] = hn::Set(d16, int16_t(t < -4000 ? -4000 : t > 4000 ? 4000 : t));
+            tint[ch] = hn::Set(d16, int16_t(std::clamp(t, -kKernelTintClamp, kKernelTintClamp)));
         }
     }
 };

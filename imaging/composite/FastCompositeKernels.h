@@ -22,6 +22,11 @@ struct Adjustment {
     int32_t t512[3] = {0, 0, 0}; // blue, green, red
 };
 
+// The vector kernels hold a tint term in 16-bit lanes, clamped to this
+// magnitude; FastComposite.cpp proves at compile time that the clamp never
+// changes a byte for any adjustment it hands to them.
+constexpr int kKernelTintClamp = 4000;
+
 // `rows` rows of `width` pixels, interleaved blue, green, red.
 struct RowsJob {
     const uint8_t *src = nullptr;

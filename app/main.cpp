@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kApplicationId));
     app.Initialize();
     // A paint's conversion into the window shares the render's second
-    // thread: a knob step's paint costs the main thread half as much.
+    // thread: a knob step's paint costs the main thread about half as much.
     if (fastcomposite::Threads() >= 2)
         platform::SetConversionSharer(&fastcomposite::ShareWithHelper);
     app.CreateForm<TForm1>(); // the main window; sets up the program state

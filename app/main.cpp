@@ -5,8 +5,11 @@
 #include "Form3.h"
 #include "Form4.h"
 #include "ProgramState.h"
+#include "FastComposite.h"
+#include "HelperThread.h"
 #include "Application.h"
 #include "DisplayPlatform.h"
+#include "PixelRows.h"
 
 int main(int argc, char **argv)
 {
@@ -14,6 +17,10 @@ int main(int argc, char **argv)
     platform::TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::kApplicationId));
     app.Initialize();
+    // A paint's conversion into the window shares the render's second
+    // thread: a knob step's paint costs the main thread about half as much.
+    if (fastcomposite::Threads() >= 2)
+        platform::SetConversionSharer(&fastcomposite::ShareWithHelper);
     app.CreateForm<TForm1>(); // the main window; sets up the program state
     app.CreateForm<TForm2>();
     app.CreateForm<TForm3>();

@@ -120,13 +120,11 @@ bool CopyIntoBackingStore(QPainter &p, const QImage &src, const QRect &from, con
     const QRect srcRect(srcAt, device.size());
     if (!src.rect().contains(srcRect))
         return false;
-    for (int row = 0; row < device.height(); ++row) {
-        const uint8_t *in = src.constScanLine(srcAt.y() + row) + 3 * size_t(srcAt.x());
-        // Through the const view: the backing store's image must not detach.
-        auto *out = const_cast<uint8_t *>(target->constScanLine(device.y() + row)) +
-                    4 * size_t(device.x());
-        Bgr24ToXrgb32(in, out, size_t(device.width()));
-    }
+    const uint8_t *in = src.constScanLine(srcAt.y()) + 3 * size_t(srcAt.x());
+    // Through the const view: the backing store's image must not detach.
+    auto *out = const_cast<uint8_t *>(target->constScanLine(device.y())) + 4 * size_t(device.x());
+    Bgr24ToXrgb32Rows(in, src.bytesPerLine(), out, target->bytesPerLine(), size_t(device.width()),
+                      device.height());
     return true;
 }
 

@@ -37,7 +37,44 @@ void Bgr24ToXrgb32(const uint8_t *HWY_RESTRICT src, uint8_t *HWY_RESTRICT dst, s
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
+#include <algorithm>
+#include <atomic>
+
 namespace platform {
+
+namespace {
+
+std::atomic<WorkSharer> g_sharer{nullptr};
+
+// Rows are shared out in bands of about this many pixels: enough that the
+// hand-over costs little beside the band, few enough that the threads end
+// together.
+constexpr size_t kBandPixels = size_t(1) << 17;
+
+} // namespace
+
+void SetConversionSharer(WorkSharer sharer) { g_sharer = sharer; }
+
+void Bgr24ToXrgb32Rows(const uint8_t *src, ptrdiff_t srcStride, uint8_t *dst,
+                       ptrdiff_t dstStride, size_t pixels, int rows)
+{
+    if (rows <= 0 || pixels == 0)
+        return;
+    const size_t total = pixels * size_t(rows);
+    const WorkSharer sharer = g_sharer;
+    if (!sharer || total < 2 * kBandPixels) {
+        for (int y = 0; y < rows; ++y)
+            Bgr24ToXrgb32(src + y * srcStride, dst + y * dstStride, pixels);
+        return;
+    }
+    const int bands = int(std::min<size_t>(size_t(rows), total / kBandPixels));
+    sharer(bands, [=](int band) {
+        const int first = int(int64_t(rows) * band / bands);
+        const int last = int(int64_t(rows) * (band + 1) / bands);
+        for (int y = first; y < last; ++y)
+            Bgr24ToXrgb32(src + y * srcStride, dst + y * dstStride, pixels);
+    });
+}
 
 HWY_EXPORT(Bgr24ToXrgb32);
 

@@ -2,7 +2,7 @@
 // The formats a surface is saved in, chosen by the target's name. A new
 // output format is a value here, a row in the table of PictureFormat.cpp
 // and, under the same name, a row in the platform's table of writers
-// (platform/PictureWriter.cpp), which says how it is encoded.
+// (platform/files/PictureWriter.cpp), which says how it is encoded.
 
 #include <optional>
 #include <string>

@@ -529,13 +529,6 @@ QImage decodePictureFile(const QByteArray &bytes, const std::string &fileName,
     return readFrom(buffer, bytes.left(kSniffBytes), fileName, extras);
 }
 
-QImage readPictureFile(const std::string &fileName, PictureExtras *extras)
-{
-    if (extras)
-        *extras = PictureExtras{};
-    return decodePictureFile(readPictureFileBytes(fileName), fileName, extras);
-}
-
 bool decodePictureInto(const QByteArray &bytes, const std::string &name, PictureExtras *extras,
                        const std::function<PixelRows(int width, int height)> &allocate)
 {

@@ -44,41 +44,40 @@ struct PictureExtras {
 // A name that ends in ".bmp" in any case: only the BMP reader reads it.
 bool hasBitmapExtension(const std::string &fileName);
 
-// True when `fileName` must go to readPictureFile: its name does not end in
-// ".bmp" and it is missing, a folder, cannot be opened, or is a regular
-// file of two bytes or more, so that every refusal names the file. A file
+// True when `fileName` must go to readPictureFileBytes and
+// decodePictureFile: its name does not end in ".bmp" and it is missing, a
+// folder, cannot be opened, or is a regular file of two bytes or more, so
+// that every refusal names the file. A file
 // shorter than two bytes (the empty picture) or no regular file (a pipe, a
 // device) is left to the BMP reader, as is every name ending in ".bmp".
 bool isForeignPicture(const std::string &fileName);
 
-// Reads a picture that is not a BMP into an opaque picture of Format_BGR888:
-// the EXIF orientation applied, 16-bit channels rounded to the nearest 8-bit
-// value, grey and palettes expanded, transparency composited onto white,
-// the first frame or page only. `extras` (may be null) learns what was
+// The whole content of a file that is not a BMP, read once so that its
+// picture and its metadata are both taken from the same bytes. Refuses a
+// file that cannot be opened or read, as std::runtime_error
+// "<name>: cannot open it: there is no such file" (a folder, no access...).
+QByteArray readPictureFileBytes(const std::string &fileName);
+
+// Decodes those bytes into an opaque picture of Format_BGR888: the EXIF
+// orientation applied, 16-bit channels rounded to the nearest 8-bit value,
+// grey and palettes expanded, transparency composited onto white, the
+// first frame or page only. `extras` (may be null) learns what was
 // dropped, and what was damaged (also as warnings naming the file). The
 // size the file announces is checked against the limits of BitmapReader.h
 // before any pixel memory is allocated. Every refusal starts with the name
 // and says why, as std::runtime_error "<name>: <why>":
-//   "<name>: cannot open it: there is no such file" (a folder, no access)
 //   "<name>: not a picture Lumivane can read (PNG signature damaged)"
 //   "<name>: too large to open: W x H pixels; at most N pixels can be opened"
 //   "<name>: not enough memory to open a picture of W x H pixels"
 //   "<name>: <reader's reason>"        a recognised picture that is damaged
 //   "<name>: Bitmap image is not valid" and the other BMP messages, for
 //                                      BMP content under another name
-QImage readPictureFile(const std::string &fileName, PictureExtras *extras);
-
-// The same for a file's bytes already in memory (standard input); `name`
-// is used in messages. BMP content goes to the BMP reader.
-QImage decodePicture(const QByteArray &bytes, const std::string &name, PictureExtras *extras);
-
-// The whole content of a file for readPictureFile, read once so that its
-// picture and its metadata are both taken from the same bytes; the
-// refusals of a file that cannot be opened or read are readPictureFile's.
-QByteArray readPictureFileBytes(const std::string &fileName);
-// readPictureFile on the bytes read by readPictureFileBytes.
 QImage decodePictureFile(const QByteArray &bytes, const std::string &fileName,
                          PictureExtras *extras);
+
+// The same for bytes that come from no file (standard input); `name` is
+// used in messages. BMP content goes to the BMP reader.
+QImage decodePicture(const QByteArray &bytes, const std::string &name, PictureExtras *extras);
 
 // Decodes straight into the rows that `allocate` hands out for the
 // picture's size, where the format allows that (an upright 8-bit JPEG),

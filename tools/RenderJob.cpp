@@ -45,15 +45,14 @@ void TellWarnings(const TWin &win, std::ostream &err)
 
 std::unique_ptr<TWin> CopyOf(const TWin &picture, std::unique_ptr<TWin> spare)
 {
-    if (spare && !spare->empty() && !picture.empty() && spare->width() == picture.width() &&
+    std::unique_ptr<TWin> copy;
+    if (spare && !spare->empty() && spare->width() == picture.width() &&
         spare->height() == picture.height() && spare->Stride == picture.Stride) {
-        std::memcpy(spare->Bits, picture.Bits, size_t(picture.Stride) * size_t(picture.height()));
-        spare->Metadata = picture.Metadata;
-        spare->Extras = {};
-        return spare;
+        copy = std::move(spare);
+    } else {
+        spare.reset(); // before the new picture, so that both are never held
+        copy = std::make_unique<TWin>(picture.width(), picture.height());
     }
-    spare.reset();
-    auto copy = std::make_unique<TWin>(picture.width(), picture.height());
     if (picture.empty())
         return copy;
     if (copy->empty())
@@ -62,6 +61,7 @@ std::unique_ptr<TWin> CopyOf(const TWin &picture, std::unique_ptr<TWin> spare)
                                  std::to_string(picture.height()) + " pixels");
     std::memcpy(copy->Bits, picture.Bits, size_t(picture.Stride) * size_t(picture.height()));
     copy->Metadata = picture.Metadata;
+    copy->Extras = {};
     return copy;
 }
 

@@ -29,9 +29,17 @@ namespace {
 constexpr int kRate = 44100; // the recording: mono, 16-bit
 constexpr int kLoud = 328;   // 1 % of full scale: above this a sample is sound
 
+// A busy machine may starve a stream for a block or two of the output
+// (about 46 ms each); the server fills them with silence, which stretches the
+// sound without cutting anything. Silences this long inside a stretch are
+// counted apart, in the stored sounds as in the recordings.
+constexpr double kStarvedSeconds = 0.02;
+
 struct Span {
     double start, end; // seconds
+    double quiet = 0;  // silences of kStarvedSeconds or more inside it
     double length() const { return end - start; }
+    double sounding() const { return length() - quiet; }
 };
 
 // Stretches of sound separated by at least `gapSeconds` of silence.
@@ -39,7 +47,8 @@ std::vector<Span> soundSpans(const std::vector<qint16> &samples, int rate, int c
 {
     std::vector<Span> spans;
     const qsizetype gap = qsizetype(gapSeconds * rate);
-    qsizetype first = -1, last = -1;
+    const qsizetype starved = qsizetype(kStarvedSeconds * rate);
+    qsizetype first = -1, last = -1, quiet = 0;
     for (qsizetype f = 0; f < qsizetype(samples.size()) / channels; ++f) {
         bool loud = false;
         for (int c = 0; c < channels; ++c)
@@ -47,15 +56,19 @@ std::vector<Span> soundSpans(const std::vector<qint16> &samples, int rate, int c
         if (!loud)
             continue;
         if (first >= 0 && f - last > gap) {
-            spans.push_back({double(first) / rate, double(last + 1) / rate});
+            spans.push_back({double(first) / rate, double(last + 1) / rate, double(quiet) / rate});
             first = -1;
         }
-        if (first < 0)
+        if (first < 0) {
             first = f;
+            quiet = 0;
+        } else if (f - last - 1 >= starved) {
+            quiet += f - last - 1;
+        }
         last = f;
     }
     if (first >= 0)
-        spans.push_back({double(first) / rate, double(last + 1) / rate});
+        spans.push_back({double(first) / rate, double(last + 1) / rate, double(quiet) / rate});
     return spans;
 }
 
@@ -66,7 +79,7 @@ Span storedSpan(const QString &name)
     const auto *p = reinterpret_cast<const qint16 *>(s.samples.constData());
     const std::vector<qint16> samples(p, p + s.samples.size() / 2);
     const std::vector<Span> spans = soundSpans(samples, s.sampleRate, s.channels, 1e9);
-    return spans.empty() ? Span{0, 0} : Span{spans.front().start, spans.back().end};
+    return spans.empty() ? Span{0, 0} : spans.front();
 }
 
 class SoundServer {
@@ -286,7 +299,8 @@ std::string describe(const std::vector<Span> &spans)
 {
     std::string s;
     for (const Span &x : spans)
-        s += " [" + std::to_string(x.start) + " - " + std::to_string(x.end) + "]";
+        s += " [" + std::to_string(x.start) + " - " + std::to_string(x.end) +
+             (x.quiet > 0 ? ", " + std::to_string(x.quiet) + " s silent" : std::string()) + "]";
     return s.empty() ? " nothing" : s;
 }
 
@@ -308,7 +322,7 @@ TEST_F(SoundDevice, EverySoundReachesTheOutputWholeAndSynchronousPlayLastsItsLen
     ASSERT_EQ(run.sounds.size(), size_t(names.size())) << "recorded:" << describe(run.sounds);
     for (qsizetype i = 0; i < names.size(); ++i) {
         const Span want = storedSpan(names[i]);
-        EXPECT_NEAR(run.sounds[size_t(i)].length(), want.length(), kSpanTolerance) << names[i].toStdString();
+        EXPECT_NEAR(run.sounds[size_t(i)].sounding(), want.sounding(), kSpanTolerance) << names[i].toStdString();
         const qint64 lengthMs = platform::LoadEmbeddedSound(names[i]).durationMs();
         // Returns when the sound has ended, but not much later.
         EXPECT_GE(run.callMs[names[i]], lengthMs - 10) << names[i].toStdString();
@@ -324,7 +338,7 @@ TEST_F(SoundDevice, ShutDownSoundIsNotCutByTheEndOfTheProgram)
     for (const QString name : {"RAIR", "RCLICK", "RTICK"}) {
         const ProbeRun run = probe({"exit", "sync:" + name});
         ASSERT_EQ(run.sounds.size(), 1u) << name.toStdString() << " recorded:" << describe(run.sounds);
-        EXPECT_NEAR(run.sounds[0].length(), storedSpan(name).length(), kSpanTolerance) << name.toStdString();
+        EXPECT_NEAR(run.sounds[0].sounding(), storedSpan(name).sounding(), kSpanTolerance) << name.toStdString();
         const qint64 lengthMs = platform::LoadEmbeddedSound(name).durationMs();
         EXPECT_GE(run.callMs[name], lengthMs - 10) << name.toStdString();
         EXPECT_LE(run.callMs[name], lengthMs + kLongestWaitMs) << name.toStdString();

@@ -19,8 +19,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// How long after the show the surfaces start moving onto large pages.
+constexpr int kLargePagesAfterShowMs = 500;
+} // namespace
 
 TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
 {
@@ -97,8 +103,10 @@ void TForm1::FormShow()
         State.FileName = chosen;
     }
     const std::string name = State.FileName.toStdString();
-    // The loads replace both surfaces: no render may still be drawing.
+    // The loads replace both surfaces: no render may still be drawing, and
+    // no move onto large pages still working on their memory.
     State.CompleteWorkingPicture();
+    State.LargePages.stop();
     zoom_ = {};
     comparing_ = false;
     workingView_ = {};
@@ -117,6 +125,15 @@ void TForm1::FormShow()
     KeepPositionWhenMapped();
     FormPaint();
     State.Form4->Show();
+    // Once the picture is up, its surfaces move onto large pages; not at
+    // once, because the windows' mapping and first paints fault in memory of
+    // their own, and the move, at the lowest priority, holds the memory map
+    // while it copies: started right away it made the start 0.05 s slower.
+    QTimer::singleShot(kLargePagesAfterShowMs, this, [] {
+        if (State.SourceSurface && State.WorkingSurface)
+            State.LargePages.start(
+                {State.SourceSurface->PixelMemory(), State.WorkingSurface->PixelMemory()});
+    });
     Beeper(Cue::Click);
     // Both loads read the same file: its warnings are told once.
     for (const std::string &warning : State.SourceSurface->Extras.warnings)
@@ -348,6 +365,7 @@ void TForm1::FormDestroy()
 {
     // The worker must be gone before the surfaces it draws on.
     State.Render.Abandon();
+    State.LargePages.stop();
     State.WorkingSurface.reset();
     State.SourceSurface.reset();
     Beeper(Cue::AirToEnd);

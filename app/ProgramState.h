@@ -2,6 +2,7 @@
 // The values every window shares, reached directly by all of them.
 
 #include "Knobs.h"
+#include "LargePages.h"
 #include "StagedRender.h"
 #include "Win.h"
 
@@ -38,18 +39,27 @@ struct TProgramValues {
 
 struct TProgramState : TProgramValues {
     TProgramState() = default;
-    // The render's worker draws on the surfaces: it stops before they go.
-    ~TProgramState() { Render.Abandon(); }
+    // The render's worker draws on the surfaces and the mover works on their
+    // memory: both stop before the surfaces go.
+    ~TProgramState()
+    {
+        Render.Abandon();
+        LargePages.stop();
+    }
     TProgramState &operator=(TProgramState &&other)
     {
         Render.Abandon();
         other.Render.Abandon();
+        LargePages.stop();
+        other.LargePages.stop();
         TProgramValues::operator=(std::move(other));
         return *this;
     }
 
     // The knob panel's renders: the on-screen part first, the rest behind.
     TStagedRender Render;
+    // Moves both surfaces onto large pages once the picture is on screen.
+    platform::LargePageMover LargePages;
     // Every reader of the working surface beyond the part on screen calls
     // this first: it returns once the last render is complete.
     void CompleteWorkingPicture() { Render.Complete(); }

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "DisplayPlatform.h"
 #include "PixelRows.h"
+#include "LargePages.h"
 
 int main(int argc, char **argv)
 {
@@ -21,6 +22,9 @@ int main(int argc, char **argv)
     // thread: a knob step's paint costs the main thread about half as much.
     if (fastcomposite::Threads() >= 2)
         platform::SetConversionSharer(&fastcomposite::ShareWithHelper);
+    // The picture being opened is mapped with ordinary pages, which are
+    // quicker to come by; it moves onto large pages once it is on screen.
+    platform::SetLargePagesAtCreation(false);
     app.CreateForm<TForm1>(); // the main window; sets up the program state
     app.CreateForm<TForm2>();
     app.CreateForm<TForm3>();

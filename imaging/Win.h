@@ -33,6 +33,11 @@ public:
     int32_t width() const { return Header.biWidth; }
     int32_t height() const { return Header.biHeight < 0 ? -Header.biHeight : Header.biHeight; }
     bool empty() const { return Bits == nullptr; }
+    // The pixel memory of a large surface, for moving onto large pages.
+    platform::MemoryRange PixelMemory() const
+    {
+        return BitmapHandle ? BitmapHandle->mappedMemory() : platform::MemoryRange{};
+    }
 
     // Pixel cursor: ReadPixel names a pixel and returns its blue byte;
     // ReadGreen and ReadRed read the same pixel without moving.

@@ -2,6 +2,11 @@
 // shut-down.
 
 #include "AppTestSupport.h"
+#include "LargePageSupport.h"
+#include "LargePages.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -83,6 +88,36 @@ TEST_F(StartUp, ThePaintDrawsTheWorkingSurfaceIntoTheWindow)
             const uint8_t *p = w.Bits + y * w.Stride + 3 * x;
             EXPECT_EQ(shown.pixel(x, y), qRgb(p[2], p[1], p[0])) << x << "," << y;
         }
+}
+
+TEST_F(StartUp, OnceThePictureIsUpItsSurfacesMoveOntoLargePagesKeepingEveryPixel)
+{
+    // Only where the system gives large pages on request and not to all.
+    if (testing_support::LargePageMode() != "madvise")
+        GTEST_SKIP() << "the system's large-page mode is \"" << testing_support::LargePageMode()
+                     << "\", not madvise";
+    // As the program runs: the picture it opens is mapped with small pages.
+    const bool saved = platform::LargePagesAtCreation();
+    platform::SetLargePagesAtCreation(false);
+    // 4.2 MB a surface: mapped on its own, over at least one whole large page.
+    const QString path = MakePicture(QStringLiteral("big.bmp"), 1400, 1000);
+    Start({path});
+    platform::SetLargePagesAtCreation(saved);
+
+    const auto onLargePages = [] {
+        return testing_support::LargePageBytes(State.SourceSurface->Bits) > 0 &&
+               testing_support::LargePageBytes(State.WorkingSurface->Bits) > 0;
+    };
+    EXPECT_FALSE(onLargePages()) << "moved while the start was still under way";
+    const QDeadlineTimer deadline(10000);
+    while (!onLargePages() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    EXPECT_TRUE(onLargePages());
+    const auto expected = PixelsOf(*LoadSurface(path));
+    EXPECT_EQ(PixelsOf(*State.SourceSurface), expected);
+    EXPECT_EQ(PixelsOf(*State.WorkingSurface), expected);
 }
 
 TEST_F(StartUp, AFailedLoadLeavesTheWindowAtItsDesignPlaceAndReportsTheError)

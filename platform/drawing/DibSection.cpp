@@ -1,6 +1,7 @@
 #include "DibSection.h"
 
 #include "BitmapRows.h"
+#include "LargePages.h"
 
 #include <cstdlib>
 #include <limits>
@@ -35,7 +36,8 @@ std::unique_ptr<DibSection> DibSection::create(const BITMAPINFOHEADER &header)
         void *p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED)
             return nullptr;
-        madvise(p, mapped, MADV_HUGEPAGE); // a hint; without it small pages serve
+        if (LargePagesAtCreation())
+            madvise(p, mapped, MADV_HUGEPAGE); // a hint; without it small pages serve
         bits = static_cast<uint8_t *>(p);
     } else {
         bits = static_cast<uint8_t *>(std::calloc(bytes, 1));

@@ -4,6 +4,7 @@
 // contexts can copy to and from it.
 
 #include "BitmapInfoHeader.h"
+#include "LargePages.h"
 
 #include <QImage>
 #include <cstdint>
@@ -22,6 +23,9 @@ public:
     DibSection &operator=(const DibSection &) = delete;
 
     uint8_t *bits() const { return bits_; }
+    // The pixel memory where it is mapped from the system on its own (large
+    // bitmaps), to be moved onto large pages; empty otherwise.
+    MemoryRange mappedMemory() const { return {mapped_ ? bits_ : nullptr, mapped_}; }
     QImage *image() { return &image_; }
 
 private:

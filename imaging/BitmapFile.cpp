@@ -1,13 +1,13 @@
-// Bitmap file input and output of the surface, through the platform's
-// bitmap object and block copies; the surface's own layout never reaches
-// the file code.
+// Bitmap file input and output of the surface. The common 24-bit files go
+// straight between the file and the surface's rows (their start and stride
+// handed to the file code); other kinds of bitmap are read through the
+// platform's bitmap object and a block copy.
 
 #include "Win.h"
 #include "PictureFile.h"
 #include "Bitmap.h"
 #include "BitmapReader.h"
 #include "BitmapWriter.h"
-
 
 #include <exception>
 #include <stdexcept>

@@ -48,38 +48,46 @@ bool HoldsPattern(const platform::MemoryRange &r, uint8_t seed)
     return true;
 }
 
-TEST(LargePages, ABigBitmapAsksForThemWhenMadeOnlyIfTold)
+// Two big bitmaps made as the program makes the picture it opens, with
+// small pages, each filled with its own pattern.
+class LargePages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::SetLargePagesAtCreation(false);
+        first_ = BigBitmap();
+        second_ = BigBitmap();
+        ASSERT_TRUE(first_ && second_);
+        a = first_->mappedMemory();
+        b = second_->mappedMemory();
+        ASSERT_GE(a.bytes, size_t(kSide) * kSide * 3);
+        ASSERT_GE(b.bytes, size_t(kSide) * kSide * 3);
+        FillPattern(a, 1);
+        FillPattern(b, 2);
+    }
+
+    CreationGuard guard_;
+    std::unique_ptr<platform::DibSection> first_, second_;
+    platform::MemoryRange a, b;
+};
+
+TEST_F(LargePages, ABigBitmapAsksForThemWhenMadeOnlyIfTold)
 {
     // Only where the system gives large pages on request and not to all.
     if (LargePageMode() != "madvise")
         GTEST_SKIP() << "the system's large-page mode is \"" << LargePageMode() << "\", not madvise";
-    CreationGuard guard;
-    for (const bool atCreation : {false, true}) {
-        SCOPED_TRACE(atCreation ? "at creation" : "not at creation");
-        platform::SetLargePagesAtCreation(atCreation);
-        const auto bitmap = BigBitmap();
-        ASSERT_TRUE(bitmap);
-        const platform::MemoryRange memory = bitmap->mappedMemory();
-        ASSERT_NE(memory.start, nullptr);
-        std::memset(memory.start, 1, memory.bytes);
-        if (atCreation)
-            EXPECT_GT(LargePageBytes(memory.start), 0);
-        else
-            EXPECT_EQ(LargePageBytes(memory.start), 0);
-    }
+    EXPECT_EQ(LargePageBytes(a.start), 0);
+    platform::SetLargePagesAtCreation(true);
+    const auto bitmap = BigBitmap();
+    ASSERT_TRUE(bitmap);
+    const platform::MemoryRange memory = bitmap->mappedMemory();
+    ASSERT_NE(memory.start, nullptr);
+    std::memset(memory.start, 1, memory.bytes);
+    EXPECT_GT(LargePageBytes(memory.start), 0);
 }
 
-TEST(LargePages, MovingKeepsEveryByteAndPutsTheMemoryOnThem)
+TEST_F(LargePages, MovingKeepsEveryByteAndPutsTheMemoryOnThem)
 {
-    CreationGuard guard;
-    platform::SetLargePagesAtCreation(false);
-    const auto first = BigBitmap(), second = BigBitmap();
-    ASSERT_TRUE(first && second);
-    const platform::MemoryRange a = first->mappedMemory(), b = second->mappedMemory();
-    ASSERT_GE(a.bytes, size_t(kSide) * kSide * 3);
-    FillPattern(a, 1);
-    FillPattern(b, 2);
-
     // The second half of b is written over while the move runs, as the
     // render does to the working surface.
     const platform::MemoryRange half{b.start + b.bytes / 2, b.bytes - b.bytes / 2};
@@ -101,15 +109,8 @@ TEST(LargePages, MovingKeepsEveryByteAndPutsTheMemoryOnThem)
     }
 }
 
-TEST(LargePages, AMoveStoppedOrReplacedMidWayLeavesTheMemoryAsItWas)
+TEST_F(LargePages, AMoveStoppedOrReplacedMidWayLeavesTheMemoryAsItWas)
 {
-    CreationGuard guard;
-    platform::SetLargePagesAtCreation(false);
-    const auto first = BigBitmap(), second = BigBitmap();
-    ASSERT_TRUE(first && second);
-    const platform::MemoryRange a = first->mappedMemory(), b = second->mappedMemory();
-    FillPattern(a, 5);
-    FillPattern(b, 6);
     {
         platform::LargePageMover mover;
         mover.stop(); // nothing running
@@ -118,8 +119,8 @@ TEST(LargePages, AMoveStoppedOrReplacedMidWayLeavesTheMemoryAsItWas)
         mover.stop();
         mover.start({a, b});
     } // the end stops it too
-    EXPECT_TRUE(HoldsPattern(a, 5));
-    EXPECT_TRUE(HoldsPattern(b, 6));
+    EXPECT_TRUE(HoldsPattern(a, 1));
+    EXPECT_TRUE(HoldsPattern(b, 2));
 }
 
 } // namespace

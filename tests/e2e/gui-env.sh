@@ -49,8 +49,10 @@ gui_env_stop() {
   for p in $pids; do kill "$p" 2>/dev/null; done
   for p in $pids; do
     for i in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
+    # Both fail for a process that has already ended: not an error here,
+    # and under set -e it would end the caller's script.
+    kill -9 "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
   done
   unset OPENBOX_PID XVFB_PID
   [ -n "${GUI_ENV_DIR:-}" ] && rm -rf "$GUI_ENV_DIR"

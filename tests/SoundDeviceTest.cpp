@@ -357,8 +357,11 @@ TEST_F(SoundDevice, NewSoundStopsTheOneStillSounding)
     // Uncut, REXIT would sound for its whole 2 s. The bounds leave room for
     // the second stream's set-up on a busy machine, which may let REXIT run
     // on a few blocks longer (up to 0.14 s more has been seen under load).
+    // REXIT's own stream may start late there too (0.14 s has been seen),
+    // which leaves it less of its 0.3 s: that it sounded before the cut is
+    // certain, not for how long.
     const double cutAt = 0.300 + storedSpan("RPOP").length();
-    EXPECT_GT(all.length(), cutAt - 0.08) << "recorded:" << describe(run.sounds);
+    EXPECT_GT(all.length(), storedSpan("RPOP").length() + 0.05) << "recorded:" << describe(run.sounds);
     EXPECT_LT(all.length(), cutAt + 0.40) << "recorded:" << describe(run.sounds);
     EXPECT_LT(all.length(), storedSpan("REXIT").length() - 1.0) << "recorded:" << describe(run.sounds);
     // The asynchronous call came back long before its 2 s were up.

@@ -3,16 +3,21 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "Form5.h"
 #include "ProgramState.h"
 #include "ViewKeys.h"
+#include "FileDrops.h"
 #include "SurfaceLoads.h"
 #include "VelbrinSystemMenu.h"
 #include "Application.h"
 #include "Menus.h"
+#include "PictureFormat.h"
 #include "PictureReader.h"
 #include "QuestionBox.h"
 #include "SoundOutput.h"
 #include "Downscale.h"
+#include "ClipMarks.h"
+#include "MonitorProfiles.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,14 +25,67 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace {
 // How long after the show the surfaces start moving onto large pages.
 constexpr int kLargePagesAfterShowMs = 500;
+
+// The formats the readers open, as the open dialog offers them one by one.
+struct ReadFormat {
+    const char *title;
+    const char *patterns;
+};
+constexpr ReadFormat kReadFormats[] = {
+    {"BMP", "*.bmp;*.dib"},
+    {"PNG", "*.png"},
+    {"JPEG", "*.jpg;*.jpeg;*.jpe;*.jfif;*.jif"},
+    {"TIFF", "*.tif;*.tiff"},
+    {"WebP", "*.webp"},
+    {"GIF", "*.gif"},
+    {"PPM, PGM, PBM", "*.ppm;*.pgm;*.pbm;*.pnm"},
+    {"TGA", "*.tga"},
+    {"HEIF, HEIC", "*.heic;*.heif;*.hif"},
+    {"AVIF", "*.avif"},
+    {"JPEG XL", "*.jxl"},
+};
+
+// Every picture the readers open, then each format, then every file. The
+// formats' titles are their names, the same in every language.
+QString ReadPicturesFilter()
+{
+    //: the open dialog's file type that shows every picture Lumivane can open
+    QString filter = QCoreApplication::translate("FileDialogs", "All Pictures") +
+                     QStringLiteral("|*.") +
+                     platform::pictureExtensions().join(QStringLiteral(";*."));
+    for (const ReadFormat &f : kReadFormats)
+        filter += QStringLiteral("|%1|%2").arg(QLatin1String(f.title), QLatin1String(f.patterns));
+    //: the open dialog's file type that shows every file, pictures or not
+    return filter + QLatin1Char('|') + QCoreApplication::translate("FileDialogs", "All files") +
+           QStringLiteral("|*");
+}
+
+// Each format a picture is saved in, BMP first.
+QString WrittenPicturesFilter()
+{
+    QStringList parts;
+    for (const std::string &name : PictureFormatNames()) {
+        const PictureFormat format = *PictureFormatNamed(name);
+        QStringList patterns;
+        for (const std::string &e : PictureFormatExtensionsOf(format))
+            patterns << QStringLiteral("*.") + QString::fromStdString(e);
+        parts << QString::fromLatin1(PictureFormatTitle(format)) << patterns.join(QLatin1Char(';'));
+    }
+    return parts.join(QLatin1Char('|'));
+}
 } // namespace
 
+// The window's title is the program's name, as its window list shows it.
 TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
 {
     setWindowRole(QStringLiteral("picture"));
@@ -40,18 +98,33 @@ TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
     SetPaintsDevicePixels(true);
 
     PopupMenu1 = new QMenu(this);
-    Help1 = platform::AddMenuItem(PopupMenu1, QStringLiteral("Help"), [this] { Help1Click(); });
-    About1 = platform::AddMenuItem(PopupMenu1, QStringLiteral("About"), [this] { About1Click(); });
+    //: popup menu item: shows the help window
+    Help1 = platform::AddMenuItem(PopupMenu1, tr("Help"), [this] { Help1Click(); });
+    // Shown in the popup; the key itself works on both windows through the
+    // knob panel's Help.
+    platform::SetStandardShortcut(Help1, QKeySequence::HelpContents, Qt::WidgetShortcut);
+    //: popup menu item: shows the about window with the terms of use
+    About1 = platform::AddMenuItem(PopupMenu1, tr("About"), [this] { About1Click(); });
     platform::AddMenuItem(PopupMenu1, QStringLiteral("-"));
     // Radio items that no command ever checks, so neither shows a mark.
-    BeSilent1 = platform::AddMenuItem(PopupMenu1, QStringLiteral("Be Silent"),
-                                      [this] { BeSilent1Click(); });
-    NoSounds1 = platform::AddMenuItem(PopupMenu1, QStringLiteral("Make Noise"),
-                                      [this] { NoSounds1Click(); });
+    //: popup menu item: turns the program's sounds off
+    BeSilent1 = platform::AddMenuItem(PopupMenu1, tr("Be Silent"), [this] { BeSilent1Click(); });
+    //: popup menu item: turns the program's sounds back on
+    NoSounds1 = platform::AddMenuItem(PopupMenu1, tr("Make Noise"), [this] { NoSounds1Click(); });
     platform::SetRadioItem(BeSilent1, true);
     platform::SetRadioItem(NoSounds1, true);
     // Closes the list off from the system's own items once the list is
     // mirrored into the system menu.
+    platform::AddMenuItem(PopupMenu1, QStringLiteral("-"));
+    //: popup menu item with a check mark: marks the picture's clipped
+    //: pixels, those at their brightest red and those at their darkest blue
+    ClipWarning1 = platform::AddMenuItem(PopupMenu1, tr("Clipping Warning"),
+                                         [this] { ClipWarning1Click(); });
+    //: popup menu item with a check mark: shows or hides the histogram window
+    Histogram1 = platform::AddMenuItem(PopupMenu1, tr("Histogram"),
+                                       [this] { Histogram1Click(); });
+    ClipWarning1->setCheckable(true);
+    Histogram1->setCheckable(true);
     platform::AddMenuItem(PopupMenu1, QStringLiteral("-"));
     PopupMenu1->setSeparatorsCollapsible(false);
     SetPopupMenu(PopupMenu1);
@@ -63,16 +136,27 @@ TForm1::TForm1() : TForm(Frame::None, QStringLiteral("Lumivane"))
     VelbrinSystemMenu1->SetPopupMenu(PopupMenu1);
     VelbrinSystemMenu1->Loaded();
 
-    SaveDialog1.Title = QStringLiteral("Save New Bitmap");
-    SaveDialog1.Filter = QStringLiteral("Bitmap Files|*.bmp");
+    //: the title of SaveAs's dialog; "Bitmap" means any picture here
+    SaveDialog1.Title = QCoreApplication::translate("FileDialogs", "Save New Bitmap");
+    SaveDialog1.Filter = WrittenPicturesFilter();
     SaveDialog1.DefaultExt = QStringLiteral("bmp");
-    OpenDialog1.Title = QStringLiteral("Please Choose a Bitmap to Load and Edit");
-    OpenDialog1.Filter = QStringLiteral("Bitmap Files|*.bmp|All Pictures|*.") +
-                         platform::pictureExtensions().join(QStringLiteral(";*."));
+    //: the title of Open's dialog; "Bitmap" means any picture here
+    OpenDialog1.Title =
+        QCoreApplication::translate("FileDialogs", "Please Choose a Bitmap to Load and Edit");
+    OpenDialog1.Filter = ReadPicturesFilter();
 
     // The view keys work on the knob panel too, whichever control has the
     // focus; the filter goes with the window.
     qApp->installEventFilter(new TViewKeys(this));
+    new TFileDrops(this, [this](const QString &name) { OpenDropped(name); });
+
+    // A monitor profile set or changed while the program runs is shown at once.
+    monitors_ = new platform::MonitorProfiles(this);
+    monitors_->OnChanged = [this] {
+        FollowMonitorProfile();
+        if (isVisible())
+            PaintNow();
+    };
 
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
@@ -90,41 +174,91 @@ void TForm1::FormCreate()
     State.WorkingSurface = std::make_unique<TWin>(32, 32);
 }
 
-void TForm1::FormShow()
+void TForm1::FormShow() { LoadUntilShown(State.FileName); }
+
+void TForm1::OpenPicture() { LoadUntilShown(QString()); }
+
+void TForm1::LoadUntilShown(QString name)
 {
-    if (State.FileName.isEmpty()) {
-        OpenDialog1.Execute();
-        // After a cancel this is the name last confirmed in the dialog.
-        const QString chosen = OpenDialog1.FileName;
-        if (chosen.isEmpty()) {
-            platform::Application->Terminate();
-            return;
+    for (;;) {
+        if (name.isEmpty()) {
+            if (!OpenDialog1.Execute()) {
+                // With no picture there is nothing to work on or to keep.
+                if (!pictureShown_)
+                    platform::Application->Terminate();
+                return;
+            }
+            name = OpenDialog1.FileName;
         }
-        State.FileName = chosen;
+        try {
+            LoadAndShow(name);
+            return;
+        } catch (...) {
+            platform::Application->HandleCurrentException();
+        }
+        if (platform::Application->Terminated())
+            return;
+        name.clear();
     }
-    const std::string name = State.FileName.toStdString();
-    // The loads replace both surfaces: no render may still be drawing, and
-    // no move onto large pages still working on their memory.
-    State.CompleteWorkingPicture();
+}
+
+void TForm1::LoadAndShow(const QString &name)
+{
+    std::unique_ptr<TWin> source, working;
+    const std::string file = name.toStdString();
+    try {
+        LoadBothSurfaces(source, working, file);
+    } catch (const std::exception &e) {
+        // Every refusal names the file it is about.
+        if (std::string(e.what()).find(file) != std::string::npos)
+            throw;
+        //: an error message about a picture file: the file's name, then
+        //: what went wrong
+        throw std::runtime_error(
+            tr("%1: %2").arg(name, QString::fromUtf8(e.what())).toStdString());
+    }
+    // The new picture takes the old one's place: no render may still be
+    // drawing on the old surfaces, and no move onto large pages still
+    // working on their memory.
+    State.Render.Abandon();
     State.LargePages.stop();
+    State.SourceSurface = std::move(source);
+    State.WorkingSurface = std::move(working);
+    State.FileName = name;
+    pictureShown_ = true;
     zoom_ = {};
     comparing_ = false;
     workingView_ = {};
     sourceView_ = {};
-    State.LoadFailed = true;
-    LoadBothSurfaces(State.SourceSurface, State.WorkingSurface, name);
-    State.LoadFailed = false;
+    const bool profileUsable = State.DisplayColours.SetPicture(State.SourceSurface->Metadata);
+    FollowMonitorProfile();
     // What assistive technology tells of the picture.
     setAccessibleName(QFileInfo(State.FileName).fileName());
     Describe();
+    if (State.Form5 && State.Form5->isVisible())
+        State.Form5->Recount();
 
     SetClientWidth(State.WorkingSurface->width());
     SetClientHeight(State.WorkingSurface->height());
     SetLeft(0);
     SetTop(0);
     KeepPositionWhenMapped();
-    FormPaint();
+    // The knobs keep their places from picture to picture, and the screen,
+    // Save and the sliders agree: the new picture is shown rendered (at 0
+    // the render would give the picture as loaded).
+    if (State.Form4->Positions() != KnobPositions{})
+        State.Form4->RenderPicture();
+    else
+        FormPaint();
+    // A picture opened after Min comes back on the screen with its panel.
+    if (isMinimized())
+        showNormal();
+    platform::Application->Restore();
     State.Form4->Show();
+    // The keys go to the knobs from the start: the focus on Red Tint at the
+    // panel's first show, later where it was left. Once this window, shown
+    // after this flow, has taken the activation a new window gets.
+    QTimer::singleShot(0, State.Form4, [] { State.Form4->activateWindow(); });
     // Once the picture is up, its surfaces move onto large pages; not at
     // once, because the windows' mapping and first paints fault in memory of
     // their own, and the move, at the lowest priority, holds the memory map
@@ -138,6 +272,25 @@ void TForm1::FormShow()
     // Both loads read the same file: its warnings are told once.
     for (const std::string &warning : State.SourceSurface->Extras.warnings)
         platform::TellLater(QString::fromStdString(warning));
+    if (!profileUsable)
+        //: told after a picture is opened: %1 is its file; its colours are
+        //: shown as if it had no profile
+        platform::TellLater(
+            tr("%1: its colour profile cannot be used; shown as sRGB").arg(State.FileName));
+    // The monitor's profile follows the window from screen to screen.
+    if (!followsScreen_ && windowHandle()) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            FollowMonitorProfile();
+            if (isVisible())
+                PaintNow();
+        });
+    }
+}
+
+void TForm1::FollowMonitorProfile()
+{
+    State.DisplayColours.SetPublishedMonitorProfile(monitors_->ProfileOf(screen()));
 }
 
 void TForm1::FormPaint()
@@ -151,6 +304,9 @@ void TForm1::FormPaint()
         PaintNow();
         return;
     }
+    // What is shown, whatever the level, goes to the screen in the monitor's
+    // colours.
+    canvas->setColourConversion(State.DisplayColours.RowConversion());
     // After a failed load there may be no source of the working picture's
     // size to compare with.
     const bool compare = comparing_ && State.SourceSurface &&
@@ -164,6 +320,7 @@ void TForm1::FormPaint()
             PaintScaled(shown, painted);
         else
             PaintEnlarged(shown, painted);
+        PaintClipMarks(shown);
         return;
     }
     if (compare) {
@@ -171,6 +328,7 @@ void TForm1::FormPaint()
         TWin &source = *State.SourceSurface;
         source.Draw(*canvas, 0, 0, 0, source.width(), source.height(), ClientWidth(),
                     ClientHeight());
+        PaintClipMarks(source);
         return;
     }
     TWin &working = *State.WorkingSurface;
@@ -189,6 +347,42 @@ void TForm1::FormPaint()
         canvas->painter().fillRect(r, palette().window());
     working.Draw(*canvas, 0, 0, 0, working.width(), working.height(), ClientWidth(),
                  ClientHeight());
+    PaintClipMarks(working);
+}
+
+void TForm1::PaintClipMarks(TWin &shown)
+{
+    if (!State.ClipWarning)
+        return;
+    const QRect painted = ToDevicePixels(PaintRegion().boundingRect());
+    const fastcomposite::PixelRect view{painted.left(), painted.top(), painted.right() + 1,
+                                        painted.bottom() + 1};
+    // The marks read the picture at full resolution under the part painted.
+    if (&shown == State.WorkingSurface.get()) {
+        const int32_t in = zoom_.in;
+        const fastcomposite::PixelRect part =
+            zoom_.out > 1 ? downscale::SourceArea(shown, zoom_.out, view)
+                          : fastcomposite::PixelRect{view.x0 / in, view.y0 / in,
+                                                     (view.x1 + in - 1) / in,
+                                                     (view.y1 + in - 1) / in};
+        if (!State.Render.Drawn(part))
+            State.CompleteWorkingPicture();
+    }
+    // At a fraction the paint's downscale has marked what it drew.
+    const ScaledView &scaled = &shown == State.SourceSurface.get() ? sourceView_ : workingView_;
+    const bool marked =
+        zoom_.out > 1 && scaled.surface &&
+        (QRegion(painted & QRect(0, 0, scaled.surface->width(), scaled.surface->height())) - scaled.marked)
+            .isEmpty();
+    const std::vector<ClipRun> runs =
+        marked ? ClipRunsOfMarks(scaled.marks.data(), scaled.surface->width(), scaled.surface->width(),
+                                 scaled.surface->height(), view)
+               : FindClipRuns(shown, zoom_.out, zoom_.in, view, fastcomposite::Threads());
+    std::vector<platform::DeviceFill> fills;
+    for (const ClipRun &r : runs)
+        fills.push_back({QRect(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0),
+                         r.mark == ClipMark::Highlight ? qRgb(255, 0, 0) : qRgb(0, 0, 255)});
+    platform::FillDeviceRects(*Canvas(), fills);
 }
 
 TForm1::~TForm1() { State.Form1 = nullptr; }
@@ -217,11 +411,18 @@ fastcomposite::PixelRect TForm1::OnScreenPart() const
 void TForm1::Describe()
 {
     const TWin &working = *State.WorkingSurface;
-    QString text =
-        QStringLiteral("%1 \u00d7 %2 pixels").arg(working.width()).arg(working.height());
-    if (!zoom_.Actual())
-        text += QStringLiteral(", shown at %1").arg(zoom_.Name());
-    setAccessibleDescription(text);
+    const QString width = QString::number(working.width());
+    const QString height = QString::number(working.height());
+    if (zoom_.Actual())
+        //: the picture window's description for screen readers: the
+        //: picture's width and height in pixels
+        setAccessibleDescription(tr("%1 \u00d7 %2 pixels").arg(width, height));
+    else
+        //: the picture window's description for screen readers: the
+        //: picture's width and height in pixels, and the zoom level it is
+        //: shown at ("1/4", "200 %")
+        setAccessibleDescription(
+            tr("%1 \u00d7 %2 pixels, shown at %3").arg(width, height, zoom_.Name()));
 }
 
 QSize TForm1::WorkArea() const
@@ -279,13 +480,24 @@ void TForm1::SetZoom(ZoomLevel level, std::optional<QPointF> pointer)
     Describe();
     // One paint at the end, not one for each of the steps to the new size.
     deferPaint_ = true;
-    // One move: the window system may not yet have told the last one.
-    move(topLeft);
     SetClientWidth(view.width());
     SetClientHeight(view.height());
+    // After the resize: a window manager that keeps a growing window on the
+    // screen moves it then (openbox pushes it up from the screen's bottom),
+    // and the picture point or corner must stay where it was promised.
+    HoldPlace(topLeft);
     deferPaint_ = false;
     if (isVisible())
         PaintNow();
+}
+
+void TForm1::HoldPlace(QPoint topLeft)
+{
+    // Qt takes a move to where it believes the window is as no move at all,
+    // though the window manager may have moved it since.
+    if (pos() == topLeft)
+        move(topLeft + QPoint(0, 1));
+    move(topLeft);
 }
 
 void TForm1::SetComparing(bool on)
@@ -307,8 +519,20 @@ void TForm1::PaintScaled(TWin &shown, const QRect &painted)
         view.surface->height() != size.height()) {
         view.surface = std::make_unique<TWin>(size.width(), size.height());
         view.valid = QRegion();
+        view.marked = QRegion();
+        view.marks.clear();
     }
-    const QRegion missing = QRegion(painted & QRect(QPoint(0, 0), size)) - view.valid;
+    // With the warning on, a part drawn before it was turned on is drawn
+    // again for its marks.
+    const QRegion onScreen = painted & QRect(QPoint(0, 0), size);
+    if (State.ClipWarning) {
+        view.valid &= view.marked;
+        if (view.marks.empty())
+            view.marks.resize(size_t(size.width()) * size_t(size.height()));
+    }
+    const downscale::MarkPlane marks =
+        State.ClipWarning ? downscale::MarkPlane{view.marks.data(), size.width()} : downscale::MarkPlane{};
+    const QRegion missing = onScreen - view.valid;
     if (!missing.isEmpty()) {
         const QRect b = missing.boundingRect();
         // The view is made from the full picture: the part it reads must be
@@ -319,8 +543,12 @@ void TForm1::PaintScaled(TWin &shown, const QRect &painted)
         for (const QRect &r : missing)
             downscale::BoxDownscale(shown, k, *view.surface,
                                     {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
-                                    fastcomposite::Threads());
+                                    fastcomposite::Threads(), marks);
         view.valid += missing;
+        if (State.ClipWarning)
+            view.marked += missing;
+        else
+            view.marked -= missing;
     }
     platform::DrawingContext &canvas = *Canvas();
     const qreal ratio = devicePixelRatioF();
@@ -389,6 +617,26 @@ void TForm1::NoSounds1Click()
 {
     State.SoundSwitch = true;
     Beeper(Cue::Start);
+}
+
+void TForm1::ClipWarning1Click()
+{
+    State.ClipWarning = !State.ClipWarning;
+    ViewOptionsChanged();
+    if (isVisible())
+        PaintNow();
+}
+
+void TForm1::Histogram1Click()
+{
+    if (State.Form5)
+        State.Form5->Toggle();
+}
+
+void TForm1::ViewOptionsChanged()
+{
+    ClipWarning1->setChecked(State.ClipWarning);
+    Histogram1->setChecked(State.Form5 && State.Form5->isVisible());
 }
 
 void TForm1::Beeper(int32_t n)

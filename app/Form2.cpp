@@ -6,35 +6,53 @@
 #include "Memo.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
-const char *const kTerms =
-    "LUMIVANE TERMS OF USE\n"
-    "\n"
-    "Lumivane is freeware. You may use it at home and at work, on as many "
-    "computers as you like, without paying anything.\n"
-    "\n"
-    "You may give away copies of Lumivane, as long as you give it away whole "
-    "and unchanged and ask nothing for it.\n"
-    "\n"
-    "You may not sell Lumivane, rent it out, or pass it off as your own work.\n"
-    "\n"
-    "Lumivane changes only the pictures you tell it to save. Keep copies of "
-    "pictures that matter to you: Save writes over the file you opened, "
-    "without asking.\n"
-    "\n"
-    "Lumivane comes as it is, without any warranty. Orvantis is not liable "
-    "for any loss or damage that comes from using it, or from being unable "
-    "to use it.\n"
-    "\n"
-    "The pictures you make with Lumivane are yours.\n"
-    "\n"
-    "If you agree to these terms, choose \"Yes I Agree.\" If you do not, "
-    "choose \"No. I Don't Agree.\" and Lumivane will close.\n";
+// The terms of use, a message to each paragraph so that translators take
+// them one at a time; shown with a blank line between paragraphs.
+constexpr const char *kTermsParagraphs[] = {
+    QT_TRANSLATE_NOOP("AboutWindow", "LUMIVANE TERMS OF USE"),
+    QT_TRANSLATE_NOOP("AboutWindow",
+                      "Lumivane is freeware. You may use it at home and at work, on as many "
+                      "computers as you like, without paying anything."),
+    QT_TRANSLATE_NOOP("AboutWindow",
+                      "You may give away copies of Lumivane, as long as you give it away whole "
+                      "and unchanged and ask nothing for it."),
+    QT_TRANSLATE_NOOP("AboutWindow",
+                      "You may not sell Lumivane, rent it out, or pass it off as your own work."),
+    //: the terms of use: Save, the knob panel's File menu item, replaces the
+    //: opened file
+    QT_TRANSLATE_NOOP("AboutWindow",
+                      "Lumivane changes only the pictures you tell it to save. Keep copies of "
+                      "pictures that matter to you: Save writes over the file you opened, "
+                      "without asking."),
+    //: the terms of use: Orvantis is the maker's name
+    QT_TRANSLATE_NOOP("AboutWindow",
+                      "Lumivane comes as it is, without any warranty. Orvantis is not liable "
+                      "for any loss or damage that comes from using it, or from being unable "
+                      "to use it."),
+    QT_TRANSLATE_NOOP("AboutWindow", "The pictures you make with Lumivane are yours."),
+    //: the terms of use: the quoted answers are the window's two buttons,
+    //: "Yes I Agree. [OK]" and "No. I Don't Agree."; quote them as you
+    //: translate the buttons, without "[OK]"
+    QT_TRANSLATE_NOOP("AboutWindow",
+                      "If you agree to these terms, choose \"Yes I Agree.\" If you do not, "
+                      "choose \"No. I Don't Agree.\" and Lumivane will close."),
+};
+
+QString Terms()
+{
+    QStringList paragraphs;
+    for (const char *paragraph : kTermsParagraphs)
+        paragraphs << QCoreApplication::translate("AboutWindow", paragraph);
+    return paragraphs.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+}
 
 // A static text in the product's face that takes the size of its text.
 QLabel *MakeStaticText(QWidget *parent, int left, int top, const QString &text)
@@ -51,7 +69,8 @@ QLabel *MakeStaticText(QWidget *parent, int left, int top, const QString &text)
 
 } // namespace
 
-TForm2::TForm2() : TForm(Frame::Tool, QStringLiteral("About Orvantis"))
+//: the about window's title: Orvantis is the maker's name
+TForm2::TForm2() : TForm(Frame::Tool, tr("About Orvantis"))
 {
     Q_INIT_RESOURCE(pictures);
     setWindowRole(QStringLiteral("about"));
@@ -74,7 +93,9 @@ TForm2::TForm2() : TForm(Frame::Tool, QStringLiteral("About Orvantis"))
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->setGeometry(40, 152, 64, 64);
 
-    OKButton1 = new QPushButton(QStringLiteral("Yes I Agree. [OK]"), client);
+    //: the about window's button that accepts the terms of use and closes the
+    //: window; [OK] tells that Enter presses it
+    OKButton1 = new QPushButton(tr("Yes I Agree. [OK]"), client);
     QFont bold = designFont;
     bold.setBold(true);
     OKButton1->setFont(bold);
@@ -90,25 +111,31 @@ TForm2::TForm2() : TForm(Frame::Tool, QStringLiteral("About Orvantis"))
     memoFont.setPixelSize(12);
     Memo1->setFont(memoFont);
     Memo1->setGeometry(4, 236, 465, 169);
-    Memo1->setPlainText(QString::fromLatin1(kTerms));
+    Memo1->setPlainText(Terms());
     Memo1->SetReadOnly(true);
-    Memo1->setToolTip(QStringLiteral("The Lumivane Terms of Use: read them, then answer below"));
+    Memo1->setToolTip(tr("The Lumivane Terms of Use: read them, then answer below"));
 
-    Button1 = new QPushButton(QStringLiteral("No. I Don't Agree."), client);
+    //: the about window's button that refuses the terms of use: it ends the
+    //: program
+    Button1 = new QPushButton(tr("No. I Don't Agree."), client);
     Button1->setGeometry(8, 412, 153, 29);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { Button1Click(); }); });
 
+    // The maker's and the product's names, the same in every language.
     StaticText1 = MakeStaticText(client, 132, 140, QStringLiteral("Orvantis: Lumivane"));
+    //: the about window: the program's version number ("1.0.0") and the build
+    //: it comes from (a commit, or a name the packager gives)
     StaticText2 = MakeStaticText(client, 132, 156,
-                                 QStringLiteral("Version %1, build %2")
+                                 tr("Version %1, build %2")
                                      .arg(QLatin1String(LUMIVANE_VERSION),
                                           QLatin1String(LUMIVANE_BUILD)));
-    StaticText3 = MakeStaticText(client, 132, 196,
-                                 QStringLiteral("Copyright \u00a9 2026 Orvantis"));
-    StaticText4 = MakeStaticText(client, 132, 172,
-                                 QStringLiteral("Freeware.  All rights reserved."));
+    //: the about window's copyright notice: Orvantis is the maker's name
+    StaticText3 = MakeStaticText(client, 132, 196, tr("Copyright \u00a9 2026 Orvantis"));
+    //: the about window: the program costs nothing, and the maker keeps its
+    //: rights to it
+    StaticText4 = MakeStaticText(client, 132, 172, tr("Freeware.  All rights reserved."));
     StaticText5 = MakeStaticText(client, 132, 212, QStringLiteral("lumivane@orvantis.example"));
 
     setTabOrder(OKButton1, Memo1);

@@ -6,6 +6,8 @@
 
 #include "Form.h"
 
+#include <QCoreApplication>
+
 class QLabel;
 class QPushButton;
 namespace platform {
@@ -13,6 +15,8 @@ class TMemo;
 }
 
 class TForm2 final : public platform::TForm {
+    Q_DECLARE_TR_FUNCTIONS(AboutWindow)
+
 public:
     TForm2();
     ~TForm2() override;

@@ -51,9 +51,13 @@ QLabel *MakeLabel(QWidget *parent, int left, int top, int width, const QString &
     return label;
 }
 
+// The height the section on the keys adds below the notes.
+constexpr int kKeysHeight = 96;
+
 } // namespace
 
-TForm3::TForm3() : TForm(Frame::Sizeable, QStringLiteral("Lumivane Help"))
+//: the help window's title
+TForm3::TForm3() : TForm(Frame::Sizeable, tr("Lumivane Help"))
 {
     Q_INIT_RESOURCE(pictures);
     setWindowRole(QStringLiteral("help"));
@@ -65,8 +69,8 @@ TForm3::TForm3() : TForm(Frame::Sizeable, QStringLiteral("Lumivane Help"))
     // classic frame leaves of the outer size and takes the rest once the
     // real frame is known.
     move(182, 178);
-    resize(628, 432);
-    SetFrameSize(636, 459);
+    resize(628, 432 + kKeysHeight);
+    SetFrameSize(636, 459 + kKeysHeight);
 
     QWidget *client = Client();
     Image2 = MakePicture(client, 24, 16, QStringLiteral(":/pictures/avenue.bmp"));
@@ -77,23 +81,45 @@ TForm3::TForm3() : TForm(Frame::Sizeable, QStringLiteral("Lumivane Help"))
     Line2 = MakeLine(client, 320, 296, 77, 49, drUpDown);
     Line3 = MakeLine(client, 100, 276, 65, 41, drLeftRight);
     Line4 = MakeLine(client, 140, 48, 85, 41, drLeftRight);
+    // Each note a message of its own. The notes keep two blanks after each
+    // full stop.
+    //: the help window's note on the picture window, beside a photograph:
+    //: the picture is shown without scroll bars and is moved by dragging
+    //: it; "Look Ma." is a playful opening
     Label1 = MakeLabel(client, 228, 40, 310,
-                       QStringLiteral("Look Ma.  No Scrollbars!  The actual-sized image you are "
-                                      "editing appears on the screen behind the Lumivane Control "
-                                      "Panel.  It can be dragged around like a piece of cardboard "
-                                      "with your mouse."));
+                       tr("Look Ma.  No Scrollbars!  The actual-sized image you are "
+                          "editing appears on the screen behind the Lumivane Control "
+                          "Panel.  It can be dragged around like a piece of cardboard "
+                          "with your mouse."));
+    //: the help window's note on the knob panel's Memory A<>B button, to
+    //: which a line points
     Label2 = MakeLabel(client, 156, 344, 425,
-                       QStringLiteral("This allows you to temporarily save the settings in two "
-                                      "Memory Banks: A and B.  Adjust the sliders then press it.  "
-                                      "The sliders will return to their respective initial "
-                                      "states.  Then you can change sliders again for bank B."));
+                       tr("This allows you to temporarily save the settings in two "
+                          "Memory Banks: A and B.  Adjust the sliders then press it.  "
+                          "The sliders will return to their respective initial "
+                          "states.  Then you can change sliders again for bank B."));
+    //: the help window's note on the knob panel's Reset button, to which a
+    //: line points; the label is narrow
     Label3 = MakeLabel(client, 20, 256, 93,
-                       QStringLiteral("Resets all knobs to zero state and clears all memories."));
+                       tr("Resets all knobs to zero state and clears all memories."));
+    //: the help window's note on the knob panel's sliders, to which a line
+    //: points
     Label4 = MakeLabel(client, 476, 160, 135,
-                       QStringLiteral("These sliders mimic television control knobs and in "
-                                      "real-time change a duplicate of your image.  Nothing is "
-                                      "permanent until you save however."));
-    Button1 = new QPushButton(QStringLiteral("Close Help"), client);
+                       tr("These sliders mimic television control knobs and in "
+                          "real-time change a duplicate of your image.  Nothing is "
+                          "permanent until you save however."));
+    //: the help window's paragraph on the keys: the keys themselves
+    //: (Ctrl+O, F1, F, J, H, \) work the same in every language
+    Label5 = MakeLabel(client, 20, 428, 588,
+                       tr("Keys.  Ctrl+O opens a picture, Ctrl+S saves it, "
+                          "Ctrl+Shift+S saves it under a new name, Ctrl+Q quits and "
+                          "F1 shows this help.  Ctrl+- and Ctrl++ zoom out and in, "
+                          "Ctrl+0 goes back to the actual size, F fits the picture to "
+                          "the screen, and Ctrl+wheel zooms around the pointer.  Hold "
+                          "\\ (backslash) to see the original picture.  J turns the "
+                          "clipping warning on and off, and H shows the histogram "
+                          "window.  A picture file dropped on either window opens."));
+    Button1 = new QPushButton(tr("Close Help"), client);
     Button1->setGeometry(544, 12, 79, 25);
     connect(Button1, &QPushButton::clicked, this,
             [this] { platform::Guarded([this] { Button1Click(); }); });

@@ -5,11 +5,15 @@
 
 #include "Form.h"
 
+#include <QCoreApplication>
+
 class QLabel;
 class QPushButton;
 class TLine;
 
 class TForm3 final : public platform::TForm {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
 public:
     TForm3();
     ~TForm3() override;
@@ -20,5 +24,7 @@ public:
     QLabel *Image2, *Image1;
     TLine *Line1, *Line2, *Line3, *Line4;
     QLabel *Label1, *Label2, *Label3, *Label4;
+    // The keys, below the notes on the picture.
+    QLabel *Label5;
     QPushButton *Button1;
 };

@@ -1,19 +1,24 @@
 #include "Form4.h"
 
 #include "Form1.h"
+#include "FileDrops.h"
 #include "PictureSave.h"
 #include "ProgramState.h"
 #include "Knobs.h"
 #include "Application.h"
 #include "Menus.h"
 #include "QuestionBox.h"
+#include "PictureFormat.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -34,6 +39,7 @@ static_assert(std::size(kSliderTops) == kKnobCount && std::size(kSliderMembers) 
 
 } // namespace
 
+// The panel's title is the program's name.
 TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
 {
     setWindowRole(QStringLiteral("knobs"));
@@ -48,42 +54,74 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
     setFont(designFont);
 
     MainMenu1 = new QMenuBar;
-    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    //: the knob panel's menu
+    File1 = MainMenu1->addMenu(tr("File"));
     connect(File1, &QMenu::aboutToShow, this, [this] { platform::Guarded([this] { File1Click(); }); });
-    Open1 = platform::AddMenuItem(File1, QStringLiteral("Open"), [this] { Open1Click(); });
-    Save1 = platform::AddMenuItem(File1, QStringLiteral("Save"), [this] { Save1Click(); });
-    SaveAs1 = platform::AddMenuItem(File1, QStringLiteral("SaveAs"), [this] { SaveAs1Click(); });
+    //: File menu item: asks for a picture to open
+    Open1 = platform::AddMenuItem(File1, tr("Open"), [this] { Open1Click(); });
+    //: File menu item: saves the picture over the file it was opened from
+    Save1 = platform::AddMenuItem(File1, tr("Save"), [this] { Save1Click(); });
+    //: File menu item: saves the picture under a new name ("Save As"),
+    //: written as one word here
+    SaveAs1 = platform::AddMenuItem(File1, tr("SaveAs"), [this] { SaveAs1Click(); });
     platform::AddMenuItem(File1, QStringLiteral("-"));
-    BeSilent1 = platform::AddMenuItem(File1, QStringLiteral("Be Silent"), [this] { BeSilent1Click(); });
-    MakeNoise1 = platform::AddMenuItem(File1, QStringLiteral("Make Noise"), [this] { MakeNoise1Click(); });
+    //: File menu item: turns the program's sounds off
+    BeSilent1 = platform::AddMenuItem(File1, tr("Be Silent"), [this] { BeSilent1Click(); });
+    //: File menu item: turns the program's sounds back on
+    MakeNoise1 = platform::AddMenuItem(File1, tr("Make Noise"), [this] { MakeNoise1Click(); });
     platform::AddMenuItem(File1, QStringLiteral("-"));
-    Exit1 = platform::AddMenuItem(File1, QStringLiteral("Exit"), [this] { Exit1Click(); });
-    Help1 = platform::AddMenuItem(MainMenu1, QStringLiteral("Help"), [this] { Help1Click(); });
-    About1 = platform::AddMenuItem(MainMenu1, QStringLiteral("About"), [this] { About1Click(); });
-    Minimize1 = platform::AddMenuItem(MainMenu1, QStringLiteral("Min"), [this] { Minimize1Click(); });
+    //: File menu item: quits the program
+    Exit1 = platform::AddMenuItem(File1, tr("Exit"), [this] { Exit1Click(); });
+    //: the knob panel's menu bar item: shows the help window
+    Help1 = platform::AddMenuItem(MainMenu1, tr("Help"), [this] { Help1Click(); });
+    //: the knob panel's menu bar item: shows the about window
+    About1 = platform::AddMenuItem(MainMenu1, tr("About"), [this] { About1Click(); });
+    //: the knob panel's menu bar item: minimizes (hides) all of the
+    //: program's windows; a short word, like the menu bar's others
+    Minimize1 = platform::AddMenuItem(MainMenu1, tr("Min"), [this] { Minimize1Click(); });
     SetMenuBar(MainMenu1);
+    // The desktop's keys for these commands, on either window, shown in the
+    // menus.
+    const std::pair<QAction *, QKeySequence::StandardKey> keys[] = {
+        {Open1, QKeySequence::Open}, {Save1, QKeySequence::Save},
+        {SaveAs1, QKeySequence::SaveAs}, {Exit1, QKeySequence::Quit},
+        {Help1, QKeySequence::HelpContents}};
+    for (const auto &[item, key] : keys)
+        platform::SetStandardShortcut(item, key, Qt::ApplicationShortcut);
     SetFixedClientSize(295, 148);
 
     QWidget *client = Client();
+    constexpr int kCaptionMargin = 4;
+    int captionsRight = 0;
     for (size_t i = 0; i < kKnobCount; ++i) {
         const Knob &knob = kKnobs[i];
         const int top = kSliderTops[i];
         auto *bar = new platform::TScrollBar(client, 0, top, 233, 17, knob.min, knob.max);
         bar->OnChange = [this] { ScrollBar1Change(); };
-        bar->SetCaption(QString::fromLatin1(knob.caption));
+        const QString caption = QCoreApplication::translate("KnobNames", knob.caption);
+        bar->SetCaption(caption);
         this->*kSliderMembers[i] = bar;
-        auto *label = new QLabel(QString::fromLatin1(knob.caption), client);
+        auto *label = new QLabel(caption, client);
         // Ties the caption to its slider for assistive technology.
         label->setBuddy(bar);
         label->move(240, top + 4);
         label->adjustSize();
         label->resize(label->width(), 13);
         this->*kLabelMembers[i] = label;
+        captionsRight = std::max(captionsRight, label->geometry().right() + 1);
     }
-    Button1 = new QPushButton(QStringLiteral("Reset"), client);
+    // A caption in another language may be longer than the design's column
+    // beside the sliders: the panel grows to show it whole.
+    if (captionsRight + kCaptionMargin > ClientWidth())
+        SetFixedClientSize(captionsRight + kCaptionMargin, ClientHeight());
+    //: the knob panel's button: every knob back to 0, and Memory A<>B's
+    //: bank emptied
+    Button1 = new QPushButton(tr("Reset"), client);
     Button1->setGeometry(4, 120, 137, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { platform::Guarded([this] { Button1Click(); }); });
-    Button2 = new QPushButton(QStringLiteral("Memory A<>B"), client);
+    //: the knob panel's button: swaps the knobs' positions with the ones it
+    //: keeps, so that two settings (A and B) can be compared
+    Button2 = new QPushButton(tr("Memory A<>B"), client);
     Button2->setGeometry(144, 120, 137, 25);
     connect(Button2, &QPushButton::clicked, this, [this] { platform::Guarded([this] { Button2Click(); }); });
     // Tab order follows the design: the sliders top to bottom, then the
@@ -99,6 +137,8 @@ TForm4::TForm4() : TForm(Frame::Tool, QStringLiteral("Lumivane"))
     // The panel's first activation puts the focus on the first knob; later
     // activations give it back to whichever control last had it.
     ScrollBar1->setFocus(Qt::OtherFocusReason);
+
+    new TFileDrops(this, [](const QString &name) { State.Form1->OpenDropped(name); });
 
     OnCreate = [this] { State.Form4 = this; };
     OnClose = [this] { FormClose(); };
@@ -126,6 +166,11 @@ KnobPositions TForm4::Positions() const
 void TForm4::ScrollBar1Change()
 {
     ++renderCount_;
+    RenderPicture();
+}
+
+void TForm4::RenderPicture()
+{
     TWin &source = *State.SourceSurface;
     // What the picture window shows is drawn and repainted first; the rest
     // follows on a worker.
@@ -159,23 +204,23 @@ void TForm4::FormClose() { platform::Application->Terminate(); }
 
 void TForm4::File1Click() { State.Form1->Beeper(Cue::Click); }
 
-void TForm4::Open1Click()
-{
-    State.FileName.clear();
-    State.Form1->Hide();
-    State.Form1->Show();
-}
+void TForm4::Open1Click() { State.Form1->OpenPicture(); }
 
 void TForm4::Save1Click()
 {
-    if (State.LoadFailed)
-        throw std::runtime_error(
-            QStringLiteral("Nothing was loaded from %1, so Save will not write over it. Use "
-                           "SaveAs to save the picture under a name.")
-                .arg(State.FileName)
-                .toStdString());
     if (State.FileName.isEmpty())
         return;
+    try {
+        PictureFormatForName(State.FileName.toStdString());
+    } catch (const UnwritableName &e) {
+        //: after the message that the picture's name is of a format Lumivane
+        //: cannot write, which lists the formats it writes; SaveAs is the
+        //: File menu item
+        throw UnwritableName(
+            tr("%1 Use SaveAs to save the picture under a name of one of them.")
+                .arg(QString::fromUtf8(e.what()))
+                .toStdString());
+    }
     SaveWorkingPicture(State.FileName, State.FileName);
 }
 
@@ -183,23 +228,38 @@ void TForm4::SaveAs1Click()
 {
     platform::TSaveDialog &dialog = State.Form1->SaveDialog1;
     dialog.FileName = State.FileName;
-    if (!dialog.Execute())
-        return;
-    const QFileInfo chosen(dialog.FileName);
-    if (dialog.FileName.endsWith(QLatin1Char('/')) || chosen.isDir())
-        throw std::runtime_error(QStringLiteral("%1 names a folder, not a file. Choose a name for the "
-                                                "picture's file in it.")
-                                     .arg(dialog.FileName)
-                                     .toStdString());
-    // One slip of a key must not destroy another picture.
-    const bool editedFile = !State.LoadFailed && chosen == QFileInfo(State.FileName);
-    if (chosen.exists() && !editedFile &&
-        !platform::AskYesNo(QStringLiteral("%1 already exists. Replace it?").arg(chosen.fileName())))
-        return;
+    // A name that cannot be written, or another picture's that the user
+    // would rather keep, brings the dialog back for another name.
+    for (;;) {
+        if (!dialog.Execute())
+            return;
+        const QFileInfo chosen(dialog.FileName);
+        if (dialog.FileName.endsWith(QLatin1Char('/')) || chosen.isDir())
+            //: SaveAs's error: %1 is the name chosen in its dialog
+            throw std::runtime_error(tr("%1 names a folder, not a file. Choose a name for the "
+                                        "picture's file in it.")
+                                         .arg(dialog.FileName)
+                                         .toStdString());
+        try {
+            PictureFormatForName(dialog.FileName.toStdString());
+        } catch (const UnwritableName &e) {
+            platform::Application->ShowException(QString::fromStdString(e.what()));
+            if (platform::Application->Terminated())
+                return;
+            continue;
+        }
+        // One slip of a key must not destroy another picture.
+        const bool editedFile = chosen == QFileInfo(State.FileName);
+        if (!chosen.exists() || editedFile ||
+            //: asked when the name chosen for SaveAs is another file's; %1
+            //: is its name
+            platform::AskYesNo(tr("%1 already exists. Replace it?").arg(chosen.fileName())))
+            break;
+        if (platform::Application->Terminated())
+            return;
+    }
     const QString previous = State.FileName;
     State.FileName = dialog.FileName;
-    // The picture on screen is now meant for this name.
-    State.LoadFailed = false;
     if (!State.FileName.isEmpty())
         SaveWorkingPicture(State.FileName, previous);
 }

@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "ScrollBar.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 
@@ -16,11 +17,16 @@ class QMenu;
 class QPushButton;
 
 class TForm4 final : public platform::TForm {
+    Q_DECLARE_TR_FUNCTIONS(KnobPanel)
+
 public:
     TForm4();
     ~TForm4() override;
 
     void ScrollBar1Change();
+    // Renders the working surface from the source with the knobs' positions
+    // and repaints the picture.
+    void RenderPicture();
     void Button1Click();
     void Button2Click();
     void FormClose();

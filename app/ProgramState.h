@@ -1,6 +1,7 @@
 #pragma once
 // The values every window shares, reached directly by all of them.
 
+#include "DisplayColours.h"
 #include "Knobs.h"
 #include "LargePages.h"
 #include "StagedRender.h"
@@ -15,9 +16,11 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TForm5;
 
 struct TProgramValues {
-    // The picture's file as the user gave it.
+    // The file of the picture on screen as the user gave it (the command
+    // line's name until a picture has loaded).
     QString FileName;
     // No cue plays while it is off.
     bool SoundSwitch = true;
@@ -27,14 +30,16 @@ struct TProgramValues {
     std::unique_ptr<TWin> WorkingSurface;
     // The second set of knob values, in slider order.
     KnobPositions MemoryBank{};
-    // Set while the surfaces do not hold the picture of FileName because
-    // loading it failed; Save must not write over that file then.
-    bool LoadFailed = false;
+    // While on, the picture window marks the clipped pixels it shows.
+    bool ClipWarning = false;
+    // How the picture window shows the picture's colours on the monitor.
+    TDisplayColours DisplayColours;
 
     TForm1 *Form1 = nullptr;
     TForm2 *Form2 = nullptr;
     TForm3 *Form3 = nullptr;
     TForm4 *Form4 = nullptr;
+    TForm5 *Form5 = nullptr;
 };
 
 struct TProgramState : TProgramValues {

@@ -1,16 +1,14 @@
 #pragma once
-// The show-time flow's two loads of one file, one into each surface, run at
-// the same time on two cores.
+// The show-time flow's load of one file into both surfaces, from one read.
 
 #include "Win.h"
 
 #include <memory>
 #include <string>
 
-// Loads `name` into `source` and, by a load of its own, into `working`,
-// with the outcome of the two loads one after the other: when the first
-// fails, `source` holds the empty surface, `working` is untouched and the
-// first load's error is thrown; when only the second fails, `working` holds
-// the empty surface and its error is thrown.
+// Loads `name` into `source` and a copy of it into `working`: when the
+// load fails, `source` holds the empty surface, `working` is untouched and
+// the load's error is thrown; when only the copy fails (no memory),
+// `working` holds the empty surface and that error is thrown.
 void LoadBothSurfaces(std::unique_ptr<TWin> &source, std::unique_ptr<TWin> &working,
                       const std::string &name);

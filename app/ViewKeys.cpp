@@ -50,6 +50,14 @@ std::function<void(TForm1 &)> ActionOf(const QKeyEvent &key)
         if (modifiers == Qt::NoModifier && !(key.modifiers() & Qt::ShiftModifier))
             return [](TForm1 &f) { f.ZoomToFit(); };
         break;
+    case Qt::Key_J:
+        if (modifiers == Qt::NoModifier && !(key.modifiers() & Qt::ShiftModifier))
+            return [](TForm1 &f) { f.ClipWarning1Click(); };
+        break;
+    case Qt::Key_H:
+        if (modifiers == Qt::NoModifier && !(key.modifiers() & Qt::ShiftModifier))
+            return [](TForm1 &f) { f.Histogram1Click(); };
+        break;
     default:
         break;
     }

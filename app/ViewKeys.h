@@ -2,8 +2,10 @@
 // The picture's view keys, on the picture window and the knob panel alike:
 // Ctrl+- and Ctrl++ (or Ctrl+=) zoom out and in, Ctrl+0 goes back to actual
 // size, F or Ctrl+9 fits the picture to the screen, Ctrl+wheel over the
-// picture zooms around the pointer, and the backslash key shows the source
-// picture while it is held. The knobs' own keys are left to the knobs.
+// picture zooms around the pointer, the backslash key shows the source
+// picture while it is held, J turns the clipping warning on and off and H
+// shows or hides the histogram window. The knobs' own keys are left to the
+// knobs.
 
 #include <QObject>
 

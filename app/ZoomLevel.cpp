@@ -2,6 +2,7 @@
 
 #include "Downscale.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -30,8 +31,10 @@ QSize ZoomLevel::ViewSize(QSize picture) const
 QString ZoomLevel::Name() const
 {
     if (out > 1)
-        return QStringLiteral("1/%1").arg(out);
-    return QStringLiteral("%1 %").arg(100 * in);
+        //: a zoom level out: the picture shown at 1/%1 of its size ("1/4")
+        return QCoreApplication::translate("ZoomLevel", "1/%1").arg(out);
+    //: a zoom level: the picture shown at %1 percent of its size ("200 %")
+    return QCoreApplication::translate("ZoomLevel", "%1 %").arg(100 * in);
 }
 
 int32_t FitFactor(QSize picture, QSize area)

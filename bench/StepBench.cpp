@@ -14,7 +14,9 @@
 // dragged slider reports positions), with events handled in between, as in
 // the program. LEVEL ("fit", or 1/k for a whole k) runs the steps with the
 // picture window at that zoom level instead of actual size, and first times
-// the zoom key from actual size to it (its repaint included).
+// the zoom key from actual size to it (its repaint included). With
+// LUMIVANE_STEP_PROFILE=p3 the picture carries a Display P3 profile, so
+// that every paint converts it to the monitor's (sRGB under Xvfb).
 
 #include "Form1.h"
 #include "Form2.h"
@@ -25,12 +27,14 @@
 #include "Knobs.h"
 #include "Win.h"
 #include "Application.h"
+#include "DisplayP3.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -124,6 +128,12 @@ int main(int argc, char **argv)
     platform::Application->CreateForm<TForm3>();
     platform::Application->CreateForm<TForm4>();
     State.Form1->Show();
+    if (const char *profile = std::getenv("LUMIVANE_STEP_PROFILE"); profile && std::string(profile) == "p3") {
+        platform::PictureMetadata tagged;
+        tagged.iccProfile = DisplayP3();
+        State.DisplayColours.SetPicture(tagged);
+        State.Form1->FormPaint();
+    }
     Idle(300);
 
     // The zoom key from actual size, a fresh view made each time.
@@ -189,6 +199,8 @@ int main(int argc, char **argv)
                 w, h, pixels / 1e6, Median(wall) * 1e3, Median(mainCpu) * 1e3,
                 Median(allCpu) * 1e3, Median(repaint) * 1e3, Median(first) * 1e3, Median(render) * 1e3, resident / 1e6, resident / pixels,
                 (resident - surfaces) / 1e6);
+    if (const colour::Conversion *c = State.DisplayColours.Conversion())
+        std::printf(", shown converted (%s)", c->UsesKernel() ? "exact kernel" : "LittleCMS");
     if (!zoomKey.empty())
         std::printf(", shown at %s, zoom key from 100 %% %.2f ms", shownAt.c_str(),
                     Median(zoomKey) * 1e3);

@@ -5,6 +5,7 @@
 #include "WindowMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <stdexcept>
@@ -13,7 +14,13 @@ namespace {
 
 // The toolkit's error for a checked conversion to the wrong class.
 struct EInvalidCast : std::runtime_error {
-    EInvalidCast() : std::runtime_error("Invalid class typecast") {}
+    //: an error of the program itself: a part of a window was put on
+    //: something that is no window
+    EInvalidCast()
+        : std::runtime_error(
+              QCoreApplication::translate("SystemMenu", "Invalid class typecast").toStdString())
+    {
+    }
 };
 
 } // namespace
@@ -78,7 +85,8 @@ void TVelbrinSystemMenu::InsertEntry(QAction *item, platform::TWindowMenu *menu,
     QString text = CaptionOf(item);
     if (!popup && !item->shortcut().isEmpty() && !IsMenuBarItem(item))
         text += QLatin1Char('\t') + item->shortcut().toString(QKeySequence::NativeText);
-    const QByteArray ansi = text.toLatin1();
+    // UTF-8: a translated caption may be in any script.
+    const QByteArray ansi = text.toUtf8();
 
     const uint32_t separator = CaptionOf(item) == QLatin1String("-") ? MFT_SEPARATOR : 0;
     uint32_t brk = 0;

@@ -2,7 +2,11 @@
 // time: a template's @NAME@ markers become the knobs of kKnobs or the
 // picture types the readers open.
 //
-//   lumivane-fill-from-tables TEMPLATE OUTPUT
+//   lumivane-fill-from-tables TEMPLATE OUTPUT [TRANSLATIONS]
+//
+// With TRANSLATIONS, a folder of lumivane_<language>.qm files, a desktop
+// entry or AppStream metadata template gains its texts in every language
+// first (InstalledTexts.cpp); those may hold the markers too.
 //
 // @KNOB_COUNT@               the number of knobs in words ("seven")
 // @KNOB_CAPTIONS@            "Red Tint, ... and Brightness (\-255 to 255), ..." for roff
@@ -12,15 +16,19 @@
 // @MIME_TYPES@               the desktop entry's MimeType list
 // @MEDIA_TYPES_XML@          the same types as AppStream <mediatype> lines
 // @READ_FORMATS@             the types the readers open: "BMP, PNG, ... and JPEG XL"
+// @KNOB_COUNT_NUMBER@        in other languages, the number of knobs in digits
+// @READ_FORMAT_LIST@         in other languages, the same types as "BMP, PNG, ..., JPEG XL"
 //
 // An unknown marker, or an extension without a known media type and title,
 // fails the build, so that a new picture type cannot be left out of the
 // desktop entry, the metadata or the manual.
 
+#include "InstalledTexts.h"
 #include "Knobs.h"
 #include "PictureFormat.h"
 #include "PictureReader.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -29,7 +37,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -52,6 +59,9 @@ const std::map<std::string, ExtensionInfo> kExtensions = {
     {"png", {"PNG", {"image/png"}}},
     {"jpg", {"JPEG", {"image/jpeg"}}},
     {"jpeg", {"JPEG", {"image/jpeg"}}},
+    {"jpe", {"JPEG", {"image/jpeg"}}},
+    {"jfif", {"JPEG", {"image/jpeg"}}},
+    {"jif", {"JPEG", {"image/jpeg"}}},
     {"tif", {"TIFF", {"image/tiff"}}},
     {"tiff", {"TIFF", {"image/tiff"}}},
     {"webp", {"WebP", {"image/webp"}}},
@@ -63,6 +73,7 @@ const std::map<std::string, ExtensionInfo> kExtensions = {
     {"tga", {"TGA", {"image/x-tga"}}},
     {"heic", {"HEIF/HEIC", {"image/heic"}}},
     {"heif", {"HEIF/HEIC", {"image/heif"}}},
+    {"hif", {"HEIF/HEIC", {"image/heif"}}},
     {"avif", {"AVIF", {"image/avif"}}},
     {"jxl", {"JPEG XL", {"image/jxl"}}},
 };
@@ -161,15 +172,16 @@ std::string Separator(size_t i, size_t count)
     return i + 1 == count ? "" : i + 2 == count ? " and " : ", ";
 }
 
-// The titles of what the readers open, in the readers' order.
-std::string ReadFormats()
+// The titles of what the readers open, in the readers' order, with " and "
+// before the last one, or only commas for the other languages.
+std::string ReadFormats(bool english)
 {
     std::vector<std::string> titles;
     for (const QString &extension : platform::pictureExtensions())
         AddOnce(titles, InfoOf(extension.toStdString()).title);
     std::string text;
     for (size_t i = 0; i < titles.size(); ++i)
-        text += titles[i] + Separator(i, titles.size());
+        text += titles[i] + (english ? Separator(i, titles.size()) : i + 1 < titles.size() ? ", " : "");
     return text;
 }
 
@@ -231,20 +243,24 @@ std::string Fill(const std::string &in)
         {"FORMAT_NAMES", FormatNames()},
         {"MIME_TYPES", MimeTypes()},
         {"MEDIA_TYPES_XML", MediaTypesXml()},
-        {"READ_FORMATS", ReadFormats()},
+        {"READ_FORMATS", ReadFormats(true)},
+        {"KNOB_COUNT_NUMBER", std::to_string(kKnobs.size())},
+        {"READ_FORMAT_LIST", ReadFormats(false)},
     };
-    static const std::regex marker("@([A-Z_]+)@");
+    static const QRegularExpression marker(QStringLiteral("@([A-Z_]+)@"));
+    const QString text = QString::fromStdString(in);
     std::string out;
-    auto from = in.cbegin();
-    for (std::sregex_iterator m(in.begin(), in.end(), marker), end; m != end; ++m) {
-        const auto value = values.find((*m)[1].str());
+    qsizetype from = 0;
+    for (auto it = marker.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const auto value = values.find(m.captured(1).toStdString());
         if (value == values.end())
-            throw std::runtime_error("unknown marker " + m->str());
-        out.append(from, (*m)[0].first);
+            throw std::runtime_error("unknown marker " + m.captured(0).toStdString());
+        out += text.sliced(from, m.capturedStart(0) - from).toStdString();
         out += value->second;
-        from = (*m)[0].second;
+        from = m.capturedEnd(0);
     }
-    out.append(from, in.cend());
+    out += text.sliced(from).toStdString();
     return out;
 }
 
@@ -252,15 +268,25 @@ std::string Fill(const std::string &in)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: lumivane-fill-from-tables TEMPLATE OUTPUT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: lumivane-fill-from-tables TEMPLATE OUTPUT [TRANSLATIONS]\n");
         return 2;
     }
     try {
         std::ifstream in(argv[1], std::ios::binary);
         if (!in)
             throw std::runtime_error(std::string("cannot read ") + argv[1]);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (argc == 4) {
+            const std::string name = argv[1];
+            const auto languages = LoadInstalledLanguages(argv[3]);
+            if (name.ends_with(".desktop.in"))
+                text = AddDesktopEntryTranslations(text, languages);
+            else if (name.ends_with(".metainfo.xml.in"))
+                text = AddMetainfoTranslations(text, languages);
+            else
+                throw std::runtime_error("no translated texts are known for this kind of file");
+        }
         const std::string filled = Fill(text);
         std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
         out << filled;

@@ -12,10 +12,8 @@
 #include "BitmapReader.h"
 #include "BitmapWriter.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-#include <QImageReader>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,26 +27,16 @@
 namespace {
 
 // Big enough for every decoding path, small enough for libFuzzer's memory
-// limit and speed; the reader's own limit is far above and tested apart.
+// limit and speed. The readers are held to it (their own limit is far above
+// and tested apart), so a few bytes announcing a huge picture are refused
+// in any format.
 constexpr int64_t kMaxFuzzPixels = int64_t(1) << 18;
 
-uint32_t le(const uint8_t *at, int bytes)
+// A HEIF grid picture is decoded at the size its grid descriptor gives,
+// which libheif does not tell before it allocates the planes.
+bool HeifGrid(const QByteArray &bytes)
 {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = v << 8 | at[i];
-    return v;
-}
-
-int64_t AnnouncedPixels(const uint8_t *data, size_t size)
-{
-    if (size < 26)
-        return 0;
-    if (le(data + 14, 4) == 12)
-        return int64_t(le(data + 18, 2)) * le(data + 20, 2);
-    const int64_t w = int32_t(le(data + 18, 4));
-    const int64_t h = int32_t(le(data + 22, 4));
-    return (w < 0 ? -w : w) * (h < 0 ? -h : h);
+    return bytes.size() >= 12 && bytes.mid(4, 4) == "ftyp" && bytes.contains("grid");
 }
 
 [[noreturn]] void Fail(const char *what)
@@ -89,27 +77,8 @@ void CheckAnyFormat(const QByteArray &bytes)
 {
     if (bytes.size() < 2 || bytes.startsWith("BM"))
         return;
-    {
-        // The GIF and TGA readers allocate the logical screen or the
-        // header's size, which Qt's look may not tell.
-        const auto *p = reinterpret_cast<const uint8_t *>(bytes.constData());
-        if (bytes.startsWith("GIF") && bytes.size() >= 10 &&
-            (le(p + 6, 2) == 0 || le(p + 8, 2) == 0 ||
-             int64_t(le(p + 6, 2)) * le(p + 8, 2) > kMaxFuzzPixels))
-            return;
-        if (bytes.endsWith(QByteArray("TRUEVISION-XFILE.\0", 18)) &&
-            int64_t(le(p + 12, 2)) * le(p + 14, 2) > kMaxFuzzPixels)
-            return;
-    }
-    {
-        // Qt's readers would decode a picture of any size the limits allow.
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        const QSize announced = QImageReader(&buffer).size();
-        if (announced.isValid() && int64_t(announced.width()) * announced.height() > kMaxFuzzPixels)
-            return;
-    }
+    if (HeifGrid(bytes))
+        return;
     auto win = std::make_unique<TWin>(3, 2);
     try {
         TWin::LoadPictureBytes(win, bytes, kStreamName);
@@ -138,12 +107,16 @@ void CheckAnyFormat(const QByteArray &bytes)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    platform::lowerPicturePixelLimit(kMaxFuzzPixels);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     CheckAnyFormat(bytes);
-    if (AnnouncedPixels(data, size) > kMaxFuzzPixels)
-        return 0;
 
     auto win = std::make_unique<TWin>(3, 2);
     try {

@@ -10,8 +10,10 @@
 #include "BitmapWriter.h"
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -35,9 +37,8 @@ void LoadInto(std::unique_ptr<TWin> &win, Read read)
         // rather than hand back an empty picture as if the file were one.
         win = std::make_unique<TWin>(0, 0);
         if (!readError)
-            readError = std::make_exception_ptr(std::runtime_error(
-                "Not enough memory to open a picture of " + std::to_string(bitmap.width()) +
-                " x " + std::to_string(bitmap.height()) + " pixels"));
+            readError = std::make_exception_ptr(
+                std::runtime_error(NotEnoughMemory(bitmap.width(), bitmap.height())));
     }
     platform::BitBlt(*win->MemoryDC, 0, 0, bitmap.width(), bitmap.height(), bitmap.canvas(), 0, 0);
 
@@ -49,6 +50,10 @@ void LoadInto(std::unique_ptr<TWin> &win, Read read)
 
 void TWin::LoadBitmapFile(std::unique_ptr<TWin> &win, const std::string &FileName)
 {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(FileName, ec) &&
+        std::filesystem::file_size(FileName, ec) == 0 && !ec)
+        RefuseEmpty(win, FileName);
     if (platform::isForeignPicture(FileName)) {
         // Read once: the picture and what the file holds beside it come
         // from the same bytes.

@@ -51,22 +51,26 @@ void BoxDownscaleReference(const TWin &source, int32_t k, TWin &dest,
 }
 
 void BoxDownscale(const TWin &source, int32_t k, TWin &dest, const fastcomposite::PixelRect &view,
-                  int threads)
+                  int threads, MarkPlane marks)
 {
     const fastcomposite::PixelRect v = ClipToView(source, k, view);
     if (v.empty())
         return;
     const int32_t pixels = v.x1 - v.x0;
     const int32_t lastColumns = std::min(v.x1 * k, source.width()) - (v.x1 - 1) * k;
-    const auto drawRows = [&source, &dest, k, v, pixels, lastColumns](int32_t from, int32_t to) {
+    const auto drawRows = [&source, &dest, k, v, pixels, lastColumns, marks](int32_t from, int32_t to) {
         std::vector<uint16_t> sums(3 * size_t(k) * size_t(pixels));
+        std::vector<uint8_t> flags(marks.bytes ? sums.size() + 8 : 0);
         downscale::RowJob job;
         job.srcStride = source.Stride;
         job.k = k;
         job.pixels = pixels;
         job.lastColumns = lastColumns;
         job.sums = sums.data();
+        job.flags = flags.data();
         for (int32_t vy = from; vy < to; ++vy) {
+            if (marks.bytes)
+                job.marks = marks.bytes + intptr_t(vy) * marks.stride + v.x0;
             const int32_t y0 = vy * k;
             job.src = source.Bits + intptr_t(y0) * source.Stride + 3 * intptr_t(v.x0) * k;
             job.rows = std::min(y0 + k, source.height()) - y0;

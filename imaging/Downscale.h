@@ -8,6 +8,7 @@
 #include "FastComposite.h"
 #include "Win.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace downscale {
@@ -29,9 +30,19 @@ fastcomposite::PixelRect SourceArea(const TWin &source, int32_t k,
 void BoxDownscaleReference(const TWin &source, int32_t k, TWin &dest,
                            const fastcomposite::PixelRect &view);
 
+// Where each view pixel's block is clipped, one byte a view pixel, row vy
+// at bytes + vy * stride: ClipMark's value (ClipMarks.h), 2 where a
+// picture pixel of the block has a channel at 255, else 1 where one has a
+// channel at 0, else 0.
+struct MarkPlane {
+    uint8_t *bytes = nullptr;
+    ptrdiff_t stride = 0;
+};
+
 // The same, byte for byte, with vector kernels; `threads` 2 shares the rows
-// with the fast path's helper thread.
+// with the fast path's helper thread. With `marks`, the same pass over the
+// picture marks the view pixels drawn, as FindClipRuns would.
 void BoxDownscale(const TWin &source, int32_t k, TWin &dest, const fastcomposite::PixelRect &view,
-                  int threads = 1);
+                  int threads = 1, MarkPlane marks = {});
 
 } // namespace downscale

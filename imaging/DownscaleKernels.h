@@ -11,7 +11,9 @@ namespace downscale {
 // first byte is the blue byte of the block's top-left picture pixel, make
 // `pixels` view pixels at `dst`. The last view pixel covers `lastColumns`
 // picture columns (1 to k), the others k. `sums` holds 3 * k * pixels
-// 16-bit values of scratch.
+// 16-bit values of scratch. With `marks`, the same pass writes there one
+// byte a view pixel, ClipMark's value for its block (see ClipMarks.h), with
+// `flags`, 3 * k * pixels bytes and 8 more, as scratch.
 struct RowJob {
     const uint8_t *src = nullptr;
     ptrdiff_t srcStride = 0;
@@ -21,6 +23,8 @@ struct RowJob {
     int32_t lastColumns = 0;
     uint8_t *dst = nullptr;
     uint16_t *sums = nullptr;
+    uint8_t *marks = nullptr;
+    uint8_t *flags = nullptr;
 };
 
 void DownscaleRow(const RowJob &job);

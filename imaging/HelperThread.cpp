@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -28,14 +29,20 @@ public:
             thread_.join();
     }
 
-    // Hands `job` to the helper; false when it is still busy with another.
+    // Hands `job` to the helper; false when it is still busy with another
+    // or no thread can be started for it (the caller then does it all).
     bool Offer(std::function<void()> job)
     {
         std::lock_guard lock(mutex_);
         if (busy_)
             return false;
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { Loop(); });
+        if (!thread_.joinable()) {
+            try {
+                thread_ = std::thread([this] { Loop(); });
+            } catch (const std::system_error &) {
+                return false;
+            }
+        }
         job_ = std::move(job);
         busy_ = true;
         wake_.notify_all();

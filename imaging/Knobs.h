@@ -9,6 +9,8 @@
 #include "CompositeArgs.h"
 #include "FastCompositeBounds.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,9 @@
 class TWin;
 
 struct Knob {
-    const char *caption; // as the panel shows it
+    // As the panel shows it, in English: translated where it is shown, in
+    // the context "KnobNames".
+    const char *caption;
     const char *option;  // the renderer's --option
     int32_t min, max;    // positions, 0 the neutral one
     // Sets this knob's share of Composite's arguments for `position`.
@@ -25,17 +29,29 @@ struct Knob {
 
 // In slider order.
 inline constexpr std::array<Knob, 7> kKnobs{{
-    {"Red Tint", "red", -255, 255, [](CompositeArgs &a, int32_t p) { a.RedTint = p; }},
-    {"Green Tint", "green", -255, 255, [](CompositeArgs &a, int32_t p) { a.GreenTint = p; }},
-    {"Blue Tint", "blue", -255, 255, [](CompositeArgs &a, int32_t p) { a.BlueTint = p; }},
-    {"Brightness", "brightness", -255, 255,
+    //: the knob that shifts colours towards red, or away from it
+    {QT_TRANSLATE_NOOP("KnobNames", "Red Tint"), "red", -255, 255,
+     [](CompositeArgs &a, int32_t p) { a.RedTint = p; }},
+    //: the knob that shifts colours towards green, or away from it
+    {QT_TRANSLATE_NOOP("KnobNames", "Green Tint"), "green", -255, 255,
+     [](CompositeArgs &a, int32_t p) { a.GreenTint = p; }},
+    //: the knob that shifts colours towards blue, or away from it
+    {QT_TRANSLATE_NOOP("KnobNames", "Blue Tint"), "blue", -255, 255,
+     [](CompositeArgs &a, int32_t p) { a.BlueTint = p; }},
+    //: the knob that makes the picture lighter or darker
+    {QT_TRANSLATE_NOOP("KnobNames", "Brightness"), "brightness", -255, 255,
      [](CompositeArgs &a, int32_t p) { a.Brightness = p; }},
-    {"Contrast", "contrast", -1024, 1024,
+    //: the knob for the picture's contrast
+    {QT_TRANSLATE_NOOP("KnobNames", "Contrast"), "contrast", -1024, 1024,
      [](CompositeArgs &a, int32_t p) { a.Contrast = float(p) / 512.0f + 1.0f; }},
-    {"Intensity", "intensity", -2048, 2048,
+    //: the knob for the strength of the picture's colours (their saturation)
+    {QT_TRANSLATE_NOOP("KnobNames", "Intensity"), "intensity", -2048, 2048,
      [](CompositeArgs &a, int32_t p) { a.Intensity = float(p) / 512.0f; }},
     // Composite's per-pixel effect: the trails, none, noise, invert, black.
-    {"SmoothFX", "smoothfx", -128, 5, [](CompositeArgs &a, int32_t p) { a.Effect = p; }},
+    //: the knob that picks an effect on every pixel (trails, noise, invert, black); a
+    //: made-up product word, usually kept as it is
+    {QT_TRANSLATE_NOOP("KnobNames", "SmoothFX"), "smoothfx", -128, 5,
+     [](CompositeArgs &a, int32_t p) { a.Effect = p; }},
 }};
 
 inline constexpr size_t kKnobCount = kKnobs.size();

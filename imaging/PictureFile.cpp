@@ -6,12 +6,21 @@
 
 #include "BitmapWriter.h"
 #include "FileWrite.h"
+#include "MessageText.h"
 #include "PictureReader.h"
 #include "PictureWriter.h"
 
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+
+std::string NotEnoughMemory(int64_t width, int64_t height)
+{
+    return platform::fillIn(
+        QCoreApplication::translate("PictureFiles",
+                                    "Not enough memory to open a picture of %1 x %2 pixels"),
+        {std::to_string(width), std::to_string(height)});
+}
 
 void LoadForeignPicture(std::unique_ptr<TWin> &win,
                         const std::function<QImage(platform::PictureExtras *)> &read)
@@ -30,9 +39,7 @@ void LoadForeignPicture(std::unique_ptr<TWin> &win,
     if (win->empty() && !picture.isNull()) {
         const int width = picture.width(), height = picture.height();
         win = std::make_unique<TWin>(0, 0);
-        throw std::runtime_error("Not enough memory to open a picture of " +
-                                 std::to_string(width) + " x " + std::to_string(height) +
-                                 " pixels");
+        throw std::runtime_error(NotEnoughMemory(width, height));
     }
     const size_t rowBytes = size_t(picture.width()) * 3;
     for (int y = 0; y < picture.height(); ++y)
@@ -57,9 +64,7 @@ void LoadForeignBytes(std::unique_ptr<TWin> &win, const QByteArray &bytes, const
             win.reset();
             win = std::make_unique<TWin>(width, height);
             if (win->empty() && width > 0 && height > 0)
-                throw std::runtime_error("Not enough memory to open a picture of " +
-                                         std::to_string(width) + " x " + std::to_string(height) +
-                                         " pixels");
+                throw std::runtime_error(NotEnoughMemory(width, height));
             return platform::PixelRows{win->Bits, win->Stride};
         });
     } catch (...) {
@@ -74,9 +79,20 @@ void LoadForeignBytes(std::unique_ptr<TWin> &win, const QByteArray &bytes, const
     AttachMetadata(*win, platform::readPictureMetadata(bytes, name, win->Extras.warnings));
 }
 
+void RefuseEmpty(std::unique_ptr<TWin> &win, const std::string &name)
+{
+    win.reset();
+    win = std::make_unique<TWin>(0, 0);
+    throw std::runtime_error(platform::fillIn(
+        //: %1 is the file's name, or "standard input"
+        QCoreApplication::translate("PictureFiles", "%1: it is empty, not a picture"), {name}));
+}
+
 void TWin::LoadPictureBytes(std::unique_ptr<TWin> &win, const QByteArray &Bytes,
                             const std::string &Name)
 {
+    if (Bytes.isEmpty())
+        RefuseEmpty(win, Name);
     LoadForeignBytes(win, Bytes, Name, [&](platform::PictureExtras *extras) {
         return platform::decodePicture(Bytes, Name, extras);
     });

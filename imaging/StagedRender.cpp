@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <shared_mutex>
 #include <system_error>
 
 #include <sys/resource.h>
@@ -40,6 +41,31 @@ private:
     bool working_ = false;
 };
 
+// Where the counts of the renders arrive: only the last render's are kept.
+struct TStagedRender::CountsBox {
+    mutable std::mutex mutex;
+    bool on = false;
+    std::function<void()> ready;
+    // The number of the last render, and of the render the counts are of.
+    uint64_t latest = 0, countedRender = 0;
+    std::optional<PictureCounts> counts;
+
+    void Publish(uint64_t render, const PictureCounts &c)
+    {
+        std::function<void()> tell;
+        {
+            std::lock_guard lock(mutex);
+            if (render != latest)
+                return;
+            counts = c;
+            countedRender = render;
+            tell = ready;
+        }
+        if (tell)
+            tell();
+    }
+};
+
 // The pieces of one render's rest, taken in turn by whoever works on them.
 // Each is drawn by exactly one thread, and the pieces do not overlap.
 struct TStagedRender::Rest {
@@ -47,7 +73,22 @@ struct TStagedRender::Rest {
     std::vector<PixelRect> pieces;
     bool stream = false;
     std::atomic<size_t> next{0};
+    std::atomic<size_t> drawn{0};
     std::atomic<bool> stopped{false};
+    // Counting, when asked for: bands of the whole destination, counted once
+    // every piece is drawn, each by one thread into a table of its own.
+    std::shared_ptr<CountsBox> box;
+    uint64_t render = 0;
+    const TWin *counted = nullptr;
+    std::vector<PixelRect> bands;
+    std::atomic<size_t> nextBand{0};
+    std::atomic<bool> countDropped{false};
+    // Held shared while a band is read, so that dropping the count can wait
+    // for the band in hand before the destination is drawn on again.
+    std::shared_mutex bandMutex;
+    std::mutex sumMutex;
+    PictureCounts sum;
+    size_t bandsCounted = 0;
     std::shared_ptr<WorkingLatch> latch = std::make_shared<WorkingLatch>();
     // The earlier render's latch: its worker may still be drawing its last
     // piece, and this render's rest waits for it before it starts.
@@ -78,7 +119,52 @@ struct TStagedRender::Rest {
             if (i >= pieces.size())
                 return;
             fastcomposite::DrawPiece(plan, pieces[i], stream);
+            drawn.fetch_add(1, std::memory_order_release);
         }
+    }
+
+    // Counts bands until none is left or the count is dropped; whoever
+    // counts the last band hands the sum on.
+    void Count()
+    {
+        if (!box)
+            return;
+        while (drawn.load(std::memory_order_acquire) < pieces.size()) {
+            if (stopped.load() || countDropped.load())
+                return;
+            std::this_thread::yield();
+        }
+        PictureCounts mine;
+        size_t done = 0;
+        for (;;) {
+            std::shared_lock lock(bandMutex);
+            if (stopped.load() || countDropped.load())
+                return;
+            const size_t i = nextBand.fetch_add(1);
+            if (i >= bands.size())
+                break;
+            CountPixels(*counted, bands[i], mine);
+            ++done;
+        }
+        if (done == 0)
+            return;
+        PictureCounts all;
+        {
+            std::lock_guard lock(sumMutex);
+            sum += mine;
+            bandsCounted += done;
+            if (bandsCounted < bands.size())
+                return;
+            all = sum;
+        }
+        box->Publish(render, all);
+    }
+
+    // Once this returns, no band of this rest is being read and none will be.
+    void DropCount()
+    {
+        countDropped = true;
+        std::unique_lock lock(bandMutex);
     }
 };
 
@@ -106,7 +192,29 @@ bool OverwritesArea(const CompositeCall &c) { return c.level == 128 && !c.keyed 
 
 } // namespace
 
+TStagedRender::TStagedRender(bool worker)
+    : worker_(worker), counts_(std::make_shared<CountsBox>())
+{
+}
+
 TStagedRender::~TStagedRender() { Stop(true); }
+
+bool TStagedRender::Pending() const { return rest_ && !rest_->pieces.empty(); }
+
+void TStagedRender::SetCounting(bool on, std::function<void()> ready)
+{
+    std::lock_guard lock(counts_->mutex);
+    counts_->on = on;
+    counts_->ready = std::move(ready);
+}
+
+std::optional<PictureCounts> TStagedRender::Counts() const
+{
+    std::lock_guard lock(counts_->mutex);
+    if (counts_->countedRender != counts_->latest)
+        return std::nullopt;
+    return counts_->counts;
+}
 
 void TStagedRender::Stop(bool finish)
 {
@@ -118,6 +226,7 @@ void TStagedRender::Stop(bool finish)
             if (rest_->before)
                 rest_->before->WaitIdle();
             rest_->Work();
+            rest_->Count();
         } else {
             rest_->stopped = true;
         }
@@ -158,6 +267,17 @@ void TStagedRender::StartRest()
 void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &args,
                               const PixelRect &first, bool startRest)
 {
+    // This render's counts replace the last one's: those are given up,
+    // before anything is drawn over what they read.
+    if (rest_)
+        rest_->DropCount();
+    uint64_t render;
+    bool counting;
+    {
+        std::lock_guard lock(counts_->mutex);
+        render = ++counts_->latest;
+        counting = counts_->on;
+    }
     CompositeCall c{args};
     const CompositePath path = DecodeCompositeCall(source, c);
     fastcomposite::PiecewisePlan plan;
@@ -200,6 +320,8 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &arg
 
     if (!piecewise) {
         CompositeDecoded(dest, source, c, path);
+        if (counting)
+            Launch(std::make_shared<Rest>(), dest, {}, {}, nullptr, true, render);
         return;
     }
 
@@ -220,7 +342,7 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &arg
         CutIntoBands({now.x1, now.y0, area.x1, now.y1}, piecePixels_, rest->pieces);
         CutIntoBands({area.x0, now.y1, area.x1, area.y1}, piecePixels_, rest->pieces);
     }
-    if (rest->pieces.empty()) {
+    if (rest->pieces.empty() && !counting) {
         if (before)
             before->WaitIdle();
         return;
@@ -230,10 +352,26 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &arg
         restPixels += int64_t(p.x1 - p.x0) * (p.y1 - p.y0);
     rest->plan = plan;
     rest->stream = size_t(restPixels) * 3 > fastcomposite::StreamThreshold();
+    Launch(rest, dest, area, now, std::move(before), startRest, counting ? render : 0);
+}
+
+void TStagedRender::Launch(std::shared_ptr<Rest> rest, TWin &dest, const PixelRect &area,
+                           const PixelRect &first, std::shared_ptr<WorkingLatch> before,
+                           bool startRest, uint64_t countedRender)
+{
+    if (countedRender != 0) {
+        rest->box = counts_;
+        rest->render = countedRender;
+        rest->counted = &dest;
+        // Small bands: a step that drops the count waits for the band in
+        // hand, on a thread of the lowest priority.
+        CutIntoBands({0, 0, dest.width(), dest.height()}, std::max<int64_t>(piecePixels_ / 4, 1),
+                     rest->bands);
+    }
     rest_ = rest;
     dest_ = &dest;
     area_ = area;
-    first_ = now;
+    first_ = first;
     if (!worker_)
         return;
     rest->before = std::move(before);
@@ -249,6 +387,7 @@ void TStagedRender::Composite(TWin &dest, TWin &source, const CompositeArgs &arg
             if (rest->before)
                 rest->before->WaitIdle();
             rest->Work();
+            rest->Count();
             rest->latch->Set(false);
         });
     } catch (const std::system_error &) {

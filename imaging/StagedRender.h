@@ -6,9 +6,12 @@
 
 #include "CompositeCall.h"
 #include "FastComposite.h"
+#include "PictureCounts.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -17,7 +20,7 @@ public:
     // Without a worker the rest waits for Complete() or DrawSome(); tests
     // use that to stop at chosen points.
     TStagedRender() : TStagedRender(true) {}
-    explicit TStagedRender(bool worker) : worker_(worker) {}
+    explicit TStagedRender(bool worker);
     ~TStagedRender();
     TStagedRender(const TStagedRender &) = delete;
     TStagedRender &operator=(const TStagedRender &) = delete;
@@ -42,7 +45,16 @@ public:
 
     // True when every pixel inside `rect` holds the last render's result.
     bool Drawn(const fastcomposite::PixelRect &rect) const;
-    bool Pending() const { return rest_ != nullptr; }
+    // True while part of the last render is left to draw.
+    bool Pending() const;
+
+    // While counting is on, each render's rest goes on, once the
+    // destination is complete, to count its pixels (PictureCounts), and
+    // then calls `ready` on whichever thread finished them. The next render
+    // drops the counting of the one before, finished or not.
+    void SetCounting(bool on, std::function<void()> ready = {});
+    // The last render's counts, once they are done.
+    std::optional<PictureCounts> Counts() const;
 
     // Draws up to `pieces` of the pieces left, on the calling thread.
     void DrawSome(int pieces);
@@ -53,7 +65,13 @@ public:
 private:
     struct Rest;
     class WorkingLatch;
+    struct CountsBox;
     void Stop(bool finish);
+    // Makes `rest` the last render's and starts its worker; a nonzero
+    // `countedRender` has it count the destination once complete.
+    void Launch(std::shared_ptr<Rest> rest, TWin &dest, const fastcomposite::PixelRect &area,
+                const fastcomposite::PixelRect &first, std::shared_ptr<WorkingLatch> before,
+                bool startRest, uint64_t countedRender);
 
     const bool worker_;
     int64_t piecePixels_ = int64_t(1) << 17;
@@ -67,4 +85,5 @@ private:
     std::vector<Retired> retired_;
     const TWin *dest_ = nullptr;
     fastcomposite::PixelRect area_, first_;
+    std::shared_ptr<CountsBox> counts_;
 };

@@ -13,7 +13,7 @@ Every file goes into OUTDIR together with MANIFEST, one line a file:
     NAME<TAB>EXPECT
 where EXPECT is
     ok        the picture must be read, upright, with its true colours
-    empty     a zero-length file: an empty picture, no error
+    empty     a zero-length file: refused, it holds no picture
     either    damaged data some readers take and some refuse; either is
               fine as long as nothing crashes or hangs
     nothing   no pixels announced: refused, or read as an empty picture

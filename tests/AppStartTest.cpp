@@ -10,6 +10,7 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -120,7 +121,9 @@ TEST_F(StartUp, OnceThePictureIsUpItsSurfacesMoveOntoLargePagesKeepingEveryPixel
     EXPECT_EQ(PixelsOf(*State.WorkingSurface), expected);
 }
 
-TEST_F(StartUp, AFailedLoadLeavesTheWindowAtItsDesignPlaceAndReportsTheError)
+// A picture that cannot be loaded at the start is reported, and the open
+// dialog asks for another: there is no window without a way out.
+TEST_F(StartUp, AFailedLoadAtTheStartSaysSoThenAsksForAnotherPicture)
 {
     const QString notBitmap = Path(QStringLiteral("text.bmp"));
     {
@@ -128,37 +131,60 @@ TEST_F(StartUp, AFailedLoadLeavesTheWindowAtItsDesignPlaceAndReportsTheError)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("this is not a picture");
     }
+    const QString empty = Path(QStringLiteral("empty.jpg"));
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString good = MakePicture(QStringLiteral("good.bmp"), 9, 4);
+    // A video of 3 GiB (sparse: it takes no room) is refused after its
+    // first bytes, never read into memory.
+    const QString video = Path(QStringLiteral("clip.mp4"));
+    {
+        QFile f(video);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\0\0\0\x20" "ftypisom\0\0\x02\0isomiso2avc1mp41", 32));
+        ASSERT_TRUE(f.resize(qint64(3) << 30));
+    }
     struct Case {
         QString file;
-        const char *message;
+        QString message;
     };
-    for (const Case &c : {Case{Path(QStringLiteral("missing.bmp")), "Cannot open file"},
-                          Case{notBitmap, "Bitmap image is not valid"}}) {
+    for (const Case &c :
+         {Case{Path(QStringLiteral("missing.bmp")), QStringLiteral("Cannot open file")},
+          Case{notBitmap, notBitmap + QStringLiteral(": Bitmap image is not valid")},
+          Case{empty, empty + QStringLiteral(": it is empty, not a picture")},
+          Case{video, video + QStringLiteral(": not a picture Lumivane can read")}}) {
         SCOPED_TRACE(c.file.toStdString());
+        // Cancelled, the program ends: no picture was ever shown.
         platform::Application->ResetForTest();
         State = TProgramState{};
         errors.clear();
         sink.played.clear();
+        AnswerOpenDialogs({QString()});
         Start({c.file});
-
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_TRUE(errors[0].contains(QLatin1String(c.message))) << errors[0].toStdString();
-        EXPECT_TRUE(form1->isVisible());
-        EXPECT_EQ(form1->Left(), 47);
-        EXPECT_EQ(form1->Top(), 2);
-        EXPECT_EQ(form1->ClientWidth(), 187);
-        EXPECT_EQ(form1->ClientHeight(), 68);
+        EXPECT_TRUE(errors[0].startsWith(c.message)) << errors[0].toStdString();
+        EXPECT_TRUE(platform::Application->Terminated());
         EXPECT_FALSE(form4->isVisible());
         EXPECT_TRUE(sink.played.empty());
-        EXPECT_EQ(State.FileName, c.file);
-        // The first load failed, so the second never ran.
-        EXPECT_TRUE(State.SourceSurface->empty());
-        EXPECT_EQ(State.WorkingSurface->width(), 32);
-        EXPECT_FALSE(platform::Application->Terminated());
 
-        // A slider change now renders from the empty source without harm.
-        form4->ScrollBar1->SetPosition(10);
-        EXPECT_EQ(form4->RenderCount(), 1);
+        // Another picture picked: it is shown as any picture would be.
+        platform::Application->ResetForTest();
+        State = TProgramState{};
+        errors.clear();
+        sink.played.clear();
+        AnswerOpenDialogs({good});
+        Start({c.file});
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_FALSE(platform::Application->Terminated());
+        EXPECT_EQ(State.FileName, good);
+        EXPECT_EQ(form1->ClientWidth(), 9);
+        EXPECT_EQ(form1->ClientHeight(), 4);
+        EXPECT_EQ(form1->Left(), 0);
+        EXPECT_TRUE(form4->isVisible());
+        EXPECT_EQ(PixelsOf(*State.WorkingSurface), PixelsOf(*LoadSurface(good)));
+        EXPECT_EQ(sink.played, (std::vector<PlayedCue>{{QStringLiteral("RCLICK"), false}}));
     }
 }
 
@@ -177,11 +203,22 @@ TEST_F(StartUp, WithoutANameTheOpenDialogAsksAndItsCancelEndsTheProgram)
     });
     Start({});
     EXPECT_EQ(title, QStringLiteral("Please Choose a Bitmap to Load and Edit"));
-    EXPECT_EQ(filters, (QStringList{QStringLiteral("Bitmap Files (*.bmp)"),
-                                    QStringLiteral("All Pictures (*.bmp *.dib *.png *.jpg *.jpeg "
-                                                   "*.tif *.tiff *.webp *.gif *.ppm *.pgm *.pbm "
-                                                   "*.pnm *.tga *.heic *.heif *.avif *.jxl)")}));
-    EXPECT_EQ(selectedFilter, QStringLiteral("Bitmap Files (*.bmp)"));
+    // Every picture the readers open first, then each format, then every
+    // file; the formats' filters together cover the first one.
+    ASSERT_GE(filters.size(), 3);
+    EXPECT_EQ(filters.front(), QStringLiteral("All Pictures (*.bmp *.dib *.png *.jpg *.jpeg *.jpe "
+                                              "*.jfif *.jif *.tif *.tiff *.webp *.gif *.ppm *.pgm "
+                                              "*.pbm *.pnm *.tga *.heic *.heif *.hif *.avif *.jxl)"));
+    EXPECT_EQ(filters.back(), QStringLiteral("All files (*)"));
+    EXPECT_EQ(selectedFilter, filters.front());
+    QStringList byFormat;
+    for (qsizetype i = 1; i + 1 < filters.size(); ++i)
+        byFormat += platform::PatternsOf(filters[i]);
+    QStringList all = platform::PatternsOf(filters.front());
+    byFormat.sort();
+    all.sort();
+    EXPECT_EQ(byFormat, all);
+    EXPECT_TRUE(filters.contains(QStringLiteral("JPEG (*.jpg *.jpeg *.jpe *.jfif *.jif)")));
     EXPECT_TRUE(platform::Application->Terminated());
     EXPECT_FALSE(form4->isVisible());
     EXPECT_TRUE(sink.played.empty());
@@ -208,55 +245,106 @@ TEST_F(StartUp, ThePictureChosenInTheDialogIsLoaded)
     EXPECT_FALSE(platform::Application->Terminated());
 }
 
-TEST_F(StartUp, OpenCancelledReloadsTheNameLastChosenInTheDialog)
+// Open renders the new picture with the knobs where they stand, so that
+// the screen, Save and the sliders agree; a cancel keeps everything.
+TEST_F(StartUp, OpenShowsThePictureAdjustedAndItsCancelKeepsTheWork)
 {
     const QString first = MakePicture(QStringLiteral("first.bmp"), 6, 4, 1);
     const QString second = MakePicture(QStringLiteral("second.bmp"), 10, 5, 2);
     Start({first});
-    // Open, pick the second picture.
-    WhenModal([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        d->selectFile(second);
-        static_cast<QDialog *>(d)->accept();
-    });
-    form4->ScrollBar4->SetPosition(40);
+    const KnobPositions knobs{30, 0, -12, 40, 300, 0, 0};
+    SetKnobs(knobs);
+    const int renders = form4->RenderCount();
+    AnswerOpenDialogs({second});
     form4->Open1Click();
     EXPECT_EQ(State.FileName, second);
     EXPECT_EQ(form1->ClientWidth(), 10);
     EXPECT_EQ(form1->Left(), 0);
-    // The knobs stay; the new picture shows unadjusted.
-    EXPECT_EQ(form4->ScrollBar4->Position(), 40);
-    EXPECT_EQ(PixelsOf(*State.WorkingSurface), PixelsOf(*LoadSurface(second)));
+    EXPECT_EQ(Knobs(), knobs);
+    auto expected = LoadSurface(second);
+    RenderKnobs(*expected, *LoadSurface(second), knobs);
+    EXPECT_EQ(PixelsOf(*State.WorkingSurface), PixelsOf(*expected));
+    EXPECT_EQ(PixelsOf(*State.SourceSurface), PixelsOf(*LoadSurface(second)));
+    // The load's render is no knob change.
+    EXPECT_EQ(form4->RenderCount(), renders);
 
-    // Open again and cancel: the dialog's kept name is loaded once more,
-    // and the dialog showed it in its file field.
-    QStringList preset;
-    WhenModal([&](QWidget *w) {
-        auto *d = qobject_cast<QFileDialog *>(w);
-        preset = d->selectedFiles();
-        d->reject();
-    });
-    form4->ScrollBar1->SetPosition(5);
-    form4->Open1Click();
-    EXPECT_EQ(preset, QStringList{second});
-    EXPECT_FALSE(platform::Application->Terminated());
-    EXPECT_EQ(State.FileName, second);
-    EXPECT_TRUE(form1->isVisible());
-    EXPECT_EQ(PixelsOf(*State.WorkingSurface), PixelsOf(*LoadSurface(second)));
-    EXPECT_EQ(form4->ScrollBar1->Position(), 5);
+    // Cancelled, whether or not a name was ever chosen in the dialog (the
+    // first picture came from the command line): nothing changes.
+    for (const bool chosenBefore : {true, false}) {
+        SCOPED_TRACE(chosenBefore ? "after a choice" : "after the command line");
+        if (!chosenBefore) {
+            platform::Application->ResetForTest();
+            State = TProgramState{};
+            Start({second});
+            SetKnobs(knobs);
+        }
+        // Once the window is on the screen, where it holds the place it was
+        // given at its show.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form1));
+        form1->SetLeft(17);
+        form1->SetTop(9);
+        const auto shown = PixelsOf(*State.WorkingSurface);
+        const TWin *working = State.WorkingSurface.get();
+        sink.played.clear();
+        QStringList preset;
+        WhenModal([&](QWidget *w) {
+            auto *d = qobject_cast<QFileDialog *>(w);
+            preset = d->selectedFiles();
+            d->reject();
+        });
+        form4->Open1Click();
+        if (chosenBefore) {
+            EXPECT_EQ(preset, QStringList{second});
+        }
+        EXPECT_FALSE(platform::Application->Terminated());
+        EXPECT_EQ(State.FileName, second);
+        EXPECT_TRUE(form1->isVisible());
+        EXPECT_TRUE(form4->isVisible());
+        EXPECT_EQ(State.WorkingSurface.get(), working);
+        EXPECT_EQ(PixelsOf(*State.WorkingSurface), shown);
+        EXPECT_EQ(Knobs(), knobs);
+        EXPECT_EQ(form1->Left(), 17);
+        EXPECT_EQ(form1->Top(), 9);
+        EXPECT_TRUE(sink.played.empty());
+    }
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(StartUp, OpenCancelledWhenNothingWasEverChosenEndsTheProgram)
+// A picture that fails to load at Open is reported and the dialog asks
+// again; the picture on screen, its name and the knobs stay.
+TEST_F(StartUp, AFailedOpenKeepsThePictureOnScreen)
 {
-    const QString path = MakePicture(QStringLiteral("cmdline.bmp"), 6, 4);
+    const QString path = MakePicture(QStringLiteral("kept.bmp"), 7, 5);
+    const QString unreadable = Path(QStringLiteral("odd.bmp"));
+    {
+        QFile f(unreadable);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("BM but nothing else of a bitmap");
+    }
+    const QByteArray unreadableBytes = FileBytes(unreadable);
     Start({path});
-    sink.played.clear();
-    WhenModal([](QWidget *w) { qobject_cast<QFileDialog *>(w)->reject(); });
+    SetKnobs({0, 25, 0, 0, 0, 0, 0});
+    const auto shown = PixelsOf(*State.WorkingSurface);
+    const auto source = PixelsOf(*State.SourceSurface);
+    const QString missing = Path(QStringLiteral("missing.png"));
+    AnswerOpenDialogs({unreadable, missing, QString()});
     form4->Open1Click();
-    EXPECT_TRUE(platform::Application->Terminated());
-    EXPECT_TRUE(State.FileName.isEmpty());
-    EXPECT_TRUE(sink.played.empty());
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].contains(QLatin1String("Bitmap image is not valid"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].startsWith(missing)) << errors[1].toStdString();
+    EXPECT_FALSE(platform::Application->Terminated());
+    EXPECT_EQ(State.FileName, path);
+    EXPECT_EQ(PixelsOf(*State.WorkingSurface), shown);
+    EXPECT_EQ(PixelsOf(*State.SourceSurface), source);
+    EXPECT_EQ(form1->ClientWidth(), 7);
+    EXPECT_EQ(form4->ScrollBar2->Position(), 25);
+
+    // Save still writes the picture on screen to the file it came from.
+    errors.clear();
+    form4->Save1->trigger();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(PixelsOf(*LoadSurface(path)), shown);
+    EXPECT_EQ(FileBytes(unreadable), unreadableBytes);
 }
 
 using ShutDown = AppFixture;

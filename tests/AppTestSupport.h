@@ -7,6 +7,7 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "Form4.h"
+#include "Form5.h"
 #include "ProgramState.h"
 #include "Knobs.h"
 #include "NoiseGenerator.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -56,6 +58,30 @@ inline void WhenModal(std::function<void(QWidget *)> act)
         act(modal);
     });
     timer->start(5);
+}
+
+// Answers the open dialogs that come up next, one name each in turn: the
+// name is chosen, or an empty one cancels the dialog.
+inline void AnswerOpenDialogs(QStringList names)
+{
+    if (names.isEmpty())
+        return;
+    WhenModal([names](QWidget *w) mutable {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        if (!d) {
+            ADD_FAILURE() << "not an open dialog: " << w->metaObject()->className();
+            w->close();
+            return;
+        }
+        const QString name = names.takeFirst();
+        AnswerOpenDialogs(names);
+        if (name.isEmpty()) {
+            d->reject();
+            return;
+        }
+        d->selectFile(name);
+        static_cast<QDialog *>(d)->accept();
+    });
 }
 
 // The bytes of a surface's pixels, row by row without padding.
@@ -115,6 +141,7 @@ protected:
         form2 = platform::Application->CreateForm<TForm2>();
         form3 = platform::Application->CreateForm<TForm3>();
         form4 = platform::Application->CreateForm<TForm4>();
+        form5 = platform::Application->CreateForm<TForm5>();
     }
 
     // Creates the windows and shows the picture window, as the loop's start
@@ -168,4 +195,5 @@ protected:
     TForm2 *form2 = nullptr;
     TForm3 *form3 = nullptr;
     TForm4 *form4 = nullptr;
+    TForm5 *form5 = nullptr;
 };

@@ -253,12 +253,20 @@ TEST(LoadBitmapFileTest, ReplacesThePlaceholderWithThePicture)
     ExpectPixels(*w, 2, 6, Distinct);
 }
 
-TEST(LoadBitmapFileTest, ZeroLengthFileIsAnEmptyPicture)
+// An empty file is no picture: refused with its name, leaving an empty
+// surface as every failed load does.
+TEST(LoadBitmapFileTest, ZeroLengthFileIsRefused)
 {
     TempDir dir;
-    WriteFile(dir.file("zero.bmp"), {});
-    std::unique_ptr<TWin> w;
-    EXPECT_NO_THROW(w = LoadOverPlaceholder(dir.file("zero.bmp")));
+    const std::string name = dir.file("zero.bmp");
+    WriteFile(name, {});
+    auto w = std::make_unique<TWin>(32, 32);
+    try {
+        TWin::LoadBitmapFile(w, name);
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(std::string(e.what()), name + ": it is empty, not a picture");
+    }
     ExpectEmpty(w);
 }
 

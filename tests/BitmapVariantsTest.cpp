@@ -207,7 +207,7 @@ TEST_F(BitmapVariants, EveryBrokenFileEndsInItsMessageWithAnEmptySurface)
         }
         ASSERT_TRUE(win);
         if (e.expect == "empty") {
-            EXPECT_EQ(message, "");
+            EXPECT_EQ(message, Path(e) + ": it is empty, not a picture");
             EXPECT_TRUE(win->empty());
         } else if (e.expect == "nothing") {
             // No pixels: a refusal, or an empty picture.

@@ -70,3 +70,51 @@ TEST(BlitClip, CopiesExactlyTheClippedPart)
 }
 
 } // namespace
+
+// A copy with a colour conversion converts what it copies, into a window's
+// 32-bit backing store and into any other target alike; a part of the
+// source rectangle outside the source is not drawn, and the rest lands
+// where it would without the conversion.
+TEST(BlitClip, ConvertedCopiesLandWhereUnconvertedOnesDo)
+{
+    const QImage source = Pattern(40, 30);
+    // Swaps red and blue: enough to see that every pixel went through it.
+    const platform::RowConversion swap = [](const uint8_t *src, uint8_t *dst, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            dst[4 * i] = src[3 * i + 2];
+            dst[4 * i + 1] = src[3 * i + 1];
+            dst[4 * i + 2] = src[3 * i];
+            dst[4 * i + 3] = 255;
+        }
+    };
+    // From (2, 1), all inside the source; from (-3, 2), the first three
+    // columns lie outside it.
+    for (const QPoint origin : {QPoint(2, 1), QPoint(-3, 2)})
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGB888}) {
+        SCOPED_TRACE(format == QImage::Format_RGB32 ? "backing store" : "another target");
+        SCOPED_TRACE(origin.x());
+        QImage target(64, 48, format);
+        target.fill(Qt::white);
+        {
+            QPainter painter(&target);
+            platform::PainterContext into(painter);
+            into.setColourConversion(swap);
+            platform::MemoryContext from;
+            QImage copy = source;
+            from.select(&copy);
+            platform::BitBlt(into, 5, 4, 30, 20, from, origin.x(), origin.y());
+        }
+        const int skipped = std::max(0, -origin.x());
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const QPoint s(x - 5 + origin.x(), y - 4 + origin.y());
+                const bool copied = x >= 5 + skipped && x < 5 + 30 && y >= 4 && y < 4 + 20;
+                QRgb expected = qRgb(255, 255, 255);
+                if (copied) {
+                    const QRgb p = source.pixel(s);
+                    expected = qRgb(qBlue(p), qGreen(p), qRed(p));
+                }
+                ASSERT_EQ(target.pixel(x, y), expected) << x << ", " << y;
+            }
+    }
+}

@@ -1,8 +1,10 @@
 // The box-filter downscale: the faithful form against hand-worked blocks,
 // and the vector form against the faithful one byte for byte (padding and
 // the pixels outside the asked part included) at every level, on odd
-// sizes, on parts of the view and on every CPU target compiled in.
+// sizes, on parts of the view and on every CPU target compiled in; and the
+// clipping marks the same pass makes against the warning's own search.
 
+#include "ClipMarks.h"
 #include "Downscale.h"
 #include "DownscaleKernels.h"
 #include "FastCompositeKernels.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -116,11 +119,32 @@ protected:
         TWin fast(vw, vh);
         std::memcpy(fast.Bits, faithful->Bits, size_t(fast.Stride) * size_t(vh));
         downscale::BoxDownscaleReference(source, k, *faithful, part);
-        downscale::BoxDownscale(source, k, fast, part, threads);
+        // The same pass marks where the clipping warning would: as
+        // FindClipRuns does from the picture, and nothing outside the part.
+        constexpr uint8_t kUntouched = 7;
+        std::vector<uint8_t> marks(size_t(vw) * size_t(vh), kUntouched);
+        std::vector<uint8_t> expected = marks;
+        const PixelRect drawn = fastcomposite::Intersect(part, {0, 0, vw, vh});
+        for (int y = drawn.y0; y < drawn.y1; ++y)
+            std::fill_n(expected.begin() + y * vw + drawn.x0, drawn.x1 - drawn.x0, 0);
+        for (const ClipRun &r : FindClipRuns(source, k, 1, part))
+            for (int y = r.y0; y < r.y1; ++y)
+                std::fill_n(expected.begin() + y * vw + r.x0, r.x1 - r.x0, uint8_t(r.mark));
+        downscale::BoxDownscale(source, k, fast, part, threads, {marks.data(), vw});
         ASSERT_EQ(BytesOf(fast), BytesOf(*faithful))
             << source.width() << " x " << source.height() << " at 1/" << k << ", part ("
             << part.x0 << ", " << part.y0 << ")-(" << part.x1 << ", " << part.y1 << "), "
             << threads << " thread(s)";
+        ASSERT_EQ(marks, expected) << "marks at 1/" << k;
+        // Read back as runs, the marks are FindClipRuns's own.
+        const auto runs = ClipRunsOfMarks(marks.data(), vw, vw, vh, part);
+        const auto found = FindClipRuns(source, k, 1, part);
+        ASSERT_EQ(runs.size(), found.size());
+        for (size_t i = 0; i < runs.size(); ++i)
+            ASSERT_TRUE(runs[i].x0 == found[i].x0 && runs[i].x1 == found[i].x1 &&
+                        runs[i].y0 == found[i].y0 && runs[i].y1 == found[i].y1 &&
+                        runs[i].mark == found[i].mark)
+                << "run " << i;
     }
 };
 

@@ -40,6 +40,13 @@ TEST_F(HelpWindow, ShowsEveryNoteWholeAndApart)
         {form3->Label4,
          "These sliders mimic television control knobs and in real-time change a duplicate of "
          "your image.  Nothing is permanent until you save however."},
+        {form3->Label5,
+         "Keys.  Ctrl+O opens a picture, Ctrl+S saves it, Ctrl+Shift+S saves it under a new "
+         "name, Ctrl+Q quits and F1 shows this help.  Ctrl+- and Ctrl++ zoom out and in, Ctrl+0 "
+         "goes back to the actual size, F fits the picture to the screen, and Ctrl+wheel zooms "
+         "around the pointer.  Hold \\ (backslash) to see the original picture.  J turns the "
+         "clipping warning on and off, and H shows the histogram window.  A picture file "
+         "dropped on either window opens."},
     };
     const QRect page = form3->Client()->rect();
     std::vector<QWidget *> others = {form3->Button1, form3->Image1, form3->Image2};

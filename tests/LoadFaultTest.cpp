@@ -184,15 +184,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "Stream read error", false}),
     [](const ::testing::TestParamInfo<LoadFault> &info) { return std::string(info.param.name); });
 
-// A zero-length file is an empty picture, not an error.
-TEST(LoadFaultsEmptyFile, ReadsAsAnEmptyPicture)
+// A zero-length file or stream holds no picture: refused with its name,
+// whatever its name says it is, and the surface is left empty.
+TEST(LoadFaultsEmptyFile, IsRefusedWithItsName)
 {
     QTemporaryDir tmp;
-    const fs::path empty = fs::path(tmp.path().toStdString()) / "empty.bmp";
-    WriteBytes(empty, "");
+    for (const char *name : {"empty.bmp", "empty.jpg", "empty.png", "empty"}) {
+        SCOPED_TRACE(name);
+        const fs::path empty = fs::path(tmp.path().toStdString()) / name;
+        WriteBytes(empty, "");
+        auto win = std::make_unique<TWin>(4, 4);
+        try {
+            TWin::LoadBitmapFile(win, empty.string());
+            ADD_FAILURE() << "an empty file loaded";
+        } catch (const std::runtime_error &e) {
+            EXPECT_EQ(std::string(e.what()), empty.string() + ": it is empty, not a picture");
+        }
+        ASSERT_TRUE(win);
+        EXPECT_TRUE(win->empty());
+    }
     auto win = std::make_unique<TWin>(4, 4);
-    EXPECT_NO_THROW(TWin::LoadBitmapFile(win, empty.string()));
-    ASSERT_TRUE(win);
+    try {
+        TWin::LoadPictureBytes(win, QByteArray(), "standard input");
+        ADD_FAILURE() << "an empty stream loaded";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(std::string(e.what()), "standard input: it is empty, not a picture");
+    }
     EXPECT_TRUE(win->empty());
 }
 

@@ -15,21 +15,23 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMIVANE_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMIVANE_ASAN 1
-#endif
-#endif
+extern char **environ;
+
+// LUMIVANE_ASAN: the build runs the program under AddressSanitizer (the
+// tests' own code is not instrumented, so the compiler's own mark is absent).
 
 namespace {
 
@@ -223,6 +225,201 @@ TEST_F(HugeFiles, APictureFollowedByGigabytesLoads)
     EXPECT_EQ(win->width(), 300);
     EXPECT_EQ(win->height(), 200);
     EXPECT_EQ(win->ReadPixel(0, 199), 7);
+}
+
+// Starts of files of 3 GiB that are no picture, or far more than the
+// picture their header announces: a video, zeros under picture names, and
+// the headers of small PNG, JPEG and WebP pictures followed by gigabytes.
+struct HugeStart {
+    const char *name;
+    QByteArray start;
+};
+
+std::vector<HugeStart> HugeStarts()
+{
+    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x64\x08\x02\0\0\0", 29);
+    QByteArray jpeg("\xff\xd8\xff\xe0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0"
+                    "\xff\xc0\0\x11\x08\0\x64\0\x64\x03\x01\x22\0\x02\x11\x01\x03\x11\x01",
+                    39);
+    QByteArray webp("RIFF\xf8\xff\xff\xbfWEBPVP8X\x0a\0\0\0\0\0\0\0\x63\0\0\x63\0\0", 30);
+    std::vector<HugeStart> starts = {
+        {"clip.mp4", QByteArray("\0\0\0\x20" "ftypisom\0\0\x02\0isomiso2avc1mp41", 32)},
+        {"zeros.png", {}},
+        {"zeros.jpg", {}},
+        {"zeros.webp", {}},
+        {"photo.png", png},
+        {"photo.jpg", jpeg},
+        {"photo.webp", webp},
+        {"photo.gif", QByteArray("GIF89a\x28\0\x1e\0\0\0\0,\0\0\0\0\x28\0\x1e\0\0\x02\x02\x44\x01\0;", 27)},
+        {"photo.tga", QByteArray("\0\0\x02\0\0\0\0\0\0\0\0\0\x28\0\x1e\0\x18\x20", 18)}};
+    // Whole small pictures of every format written, as their writers make
+    // them.
+    static const std::vector<std::pair<const char *, QByteArray>> written = [] {
+        std::vector<std::pair<const char *, QByteArray>> all;
+        TWin picture(40, 30);
+        for (const char *name : {"written.png", "written.jpg", "written.tif", "written.webp",
+                                 "written.ppm", "written.heic", "written.avif", "written.jxl",
+                                 "written.pic"})
+            // written.pic: a BMP under a name read by its content.
+            all.emplace_back(name, picture.EncodePicture(std::string(name) == "written.pic"
+                                                             ? PictureFormat::Bmp
+                                                             : PictureFormatForName(name),
+                                                         90, name));
+        return all;
+    }();
+    for (const auto &[name, bytes] : written)
+        starts.push_back({name, bytes});
+    return starts;
+}
+
+// `start`, then zeros up to 3 GiB; false when the file system would really
+// store them.
+bool MakeSparse3G(const std::string &path, const QByteArray &start)
+{
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(start.constData(), start.size());
+    }
+    std::filesystem::resize_file(path, uintmax_t(3) << 30);
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && st.st_blocks * 512 <= (16 << 20);
+}
+
+// Far below the 3 GiB of each file, and far above what a test program and
+// the renderer take by themselves.
+constexpr long kResidentBoundKb = 512 * 1024;
+
+TEST(HugeNonPictures, AreRefusedAfterTheirFirstBytesWithTheirName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const HugeStart &huge : HugeStarts()) {
+        SCOPED_TRACE(huge.name);
+        const std::string path = dir.filePath(huge.name).toStdString();
+        if (!MakeSparse3G(path, huge.start))
+            GTEST_SKIP() << "this file system stores no sparse files; 3 GiB would be written";
+        // In a child of its own, whose peak resident size is this load's.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto win = std::make_unique<TWin>(2, 2);
+            std::string message;
+            try {
+                TWin::LoadBitmapFile(win, path);
+            } catch (const std::runtime_error &e) {
+                message = e.what();
+            }
+            const std::string expected = path + ": not a picture Lumivane can read";
+            const bool named = message.rfind(expected, 0) == 0;
+            if (!named)
+                std::fprintf(stderr, "message: '%s'\n", message.c_str());
+            _exit(named && win->empty() ? 0 : 1);
+        }
+        int status = 0;
+        struct rusage usage {};
+        ASSERT_EQ(wait4(child, &status, 0, &usage), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_LT(usage.ru_maxrss, kResidentBoundKb);
+        std::filesystem::remove(path);
+    }
+}
+
+// The renderer's batch over a folder of such files and one picture: each
+// refused by name, the picture rendered, and never a file read whole.
+TEST(HugeNonPictures, ABatchRefusesEachAndRendersTheRest)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<std::string> args = {LUMIVANE_RENDER_PATH, "adjust", "--red", "9", "--out-dir",
+                                     dir.filePath("out").toStdString()};
+    std::filesystem::create_directory(dir.filePath("out").toStdString());
+    for (const HugeStart &huge : HugeStarts()) {
+        const std::string path = dir.filePath(huge.name).toStdString();
+        if (!MakeSparse3G(path, huge.start))
+            GTEST_SKIP() << "this file system stores no sparse files; 3 GiB would be written";
+        args.push_back(path);
+    }
+    const std::string good = dir.filePath("good.bmp").toStdString();
+    {
+        std::ofstream out(good, std::ios::binary);
+        const QByteArray small = Rle8(30, 20);
+        out.write(small.constData(), small.size());
+    }
+    args.push_back(good);
+
+    const std::string errName = dir.filePath("stderr.txt").toStdString();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    struct rusage usage {};
+    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_LT(usage.ru_maxrss, kResidentBoundKb);
+
+    std::ifstream in(errName);
+    const std::string err((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const HugeStart &huge : HugeStarts()) {
+        const std::string said = "lumivane-render: " + dir.filePath(huge.name).toStdString() +
+                                 ": not a picture Lumivane can read";
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.filePath("out/good.bmp").toStdString())) << err;
+}
+
+// Headers of every format that announce more pixels than the limit are
+// refused with the announced size before any of the body is read.
+TEST(HugeNonPictures, HeadersOfEveryFormatAnnouncingTooManyPixelsAreRefusedBeforeTheirBody)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char *name;
+        QByteArray start;
+        const char *size;
+    } cases[] = {
+        {"wide.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x02\0\0\0", 29),
+         "30000 x 30000"},
+        {"wide.gif", QByteArray("GIF89a\xff\xff\xff\xff\0\0\0", 13), "65535 x 65535"},
+        {"wide.jpg", QByteArray("\xff\xd8\xff\xc0\0\x11\x08\xff\xff\xff\xff\x03\x01\x22\0\x02\x11\x01\x03\x11\x01", 21),
+         "65535 x 65535"},
+        {"wide.webp", QByteArray("RIFF\x40\0\0\0WEBPVP8X\x0a\0\0\0\0\0\0\0\x2f\x75\0\x2f\x75\0", 30),
+         "30000 x 30000"},
+        {"wide.tga", QByteArray("\0\0\x02\0\0\0\0\0\0\0\0\0\xff\xff\xff\xff\x18\x20", 18), "65535 x 65535"},
+        {"wide.tif", QByteArray("II*\0\x08\0\0\0\x02\0" "\0\x01\x04\0\x01\0\0\0\x30\x75\0\0"
+                                "\x01\x01\x04\0\x01\0\0\0\x30\x75\0\0\0\0\0\0", 38),
+         "30000 x 30000"},
+        {"wide.ppm", QByteArray("P6\n30000 30000\n255\n"), "30000 x 30000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.filePath(c.name).toStdString();
+        {
+            std::ofstream out(path, std::ios::binary);
+            const QByteArray file = c.start + QByteArray(4096, '\x55');
+            out.write(file.constData(), file.size());
+        }
+        auto win = std::make_unique<TWin>(2, 2);
+        std::string message;
+        try {
+            TWin::LoadBitmapFile(win, path);
+        } catch (const std::runtime_error &e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, path + ": too large to open: " + c.size +
+                               " pixels; at most 536870912 pixels can be opened");
+        EXPECT_TRUE(win->empty());
+    }
 }
 
 // A device that never ends is not read to its end.

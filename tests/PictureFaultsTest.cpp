@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ protected:
     }
 
     // Loads `bytes` saved as `name`; fails the test when it is refused.
+    // Every picture read is also saved in each format written and read
+    // back: no reader may give a picture that makes an unreadable file.
     std::unique_ptr<TWin> Load(const std::string &name, const QByteArray &bytes) const
     {
         Write(name, bytes);
@@ -50,6 +53,20 @@ protected:
             TWin::LoadBitmapFile(win, Path(name));
         } catch (const std::exception &e) {
             ADD_FAILURE() << name << " refused: " << e.what();
+            return win;
+        }
+        for (const char *ext : {"png", "jpg", "tif", "webp", "bmp"}) {
+            const std::string saved = Path(std::string("saved-again.") + ext);
+            try {
+                win->SavePictureFile(saved);
+                std::unique_ptr<TWin> back;
+                TWin::LoadBitmapFile(back, saved);
+                EXPECT_EQ(back->width(), win->width()) << name << " saved as " << ext;
+                EXPECT_EQ(back->height(), win->height()) << name << " saved as " << ext;
+                EXPECT_TRUE(back->Extras.warnings.empty()) << name << " saved as " << ext;
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << name << " saved as " << ext << ": " << e.what();
+            }
         }
         return win;
     }
@@ -261,10 +278,11 @@ TEST_F(PictureFaults, EveryTgaVariantReadsAsThePicture)
 TEST_F(PictureFaults, TgaAlphaIsWhatTheAttributeBitsSay)
 {
     // One pixel: half-transparent red, stored premultiplied or not.
-    const auto one = [](int descriptor, QByteArray pixel, const QByteArray &extension = {}) {
-        QByteArray header = QByteArray(2, '\0') + char(2) + QByteArray(5, '\0') + Le16(0) + Le16(0) +
-                            Le16(1) + Le16(1) + char(32) + char(descriptor);
-        QByteArray file = header + pixel;
+    const auto one = [](int descriptor, QByteArray pixel, const QByteArray &extension = {},
+                        bool runLength = false) {
+        QByteArray header = QByteArray(2, '\0') + char(runLength ? 10 : 2) + QByteArray(5, '\0') +
+                            Le16(0) + Le16(0) + Le16(1) + Le16(1) + char(32) + char(descriptor);
+        QByteArray file = header + (runLength ? QByteArray(1, '\x80') : QByteArray()) + pixel;
         if (!extension.isEmpty()) {
             const uint32_t at = uint32_t(file.size());
             file += extension + Le32(at) + Le32(0) + QByteArray("TRUEVISION-XFILE.\0", 18);
@@ -289,7 +307,13 @@ TEST_F(PictureFaults, TgaAlphaIsWhatTheAttributeBitsSay)
              Case{"no attribute bits: opaque", one(0x20, straight), {0, 0, 255}},
              Case{"extension: alpha", one(0x28, straight, extensionOfType(3)), {127, 127, 255}},
              Case{"extension: premultiplied", one(0x28, premultiplied, extensionOfType(4)), {127, 127, 255}},
-             Case{"extension: no alpha", one(0x28, straight, extensionOfType(0)), {0, 0, 255}},
+             Case{"extension: undefined attribute data", one(0x28, straight, extensionOfType(2)), {0, 0, 255}},
+             Case{"extension of type 0 under eight attribute bits: alpha",
+                  one(0x28, straight, extensionOfType(0)), {127, 127, 255}},
+             Case{"extension of type 0, no attribute bits: opaque",
+                  one(0x20, straight, extensionOfType(0)), {0, 0, 255}},
+             Case{"run-length, eight attribute bits: alpha",
+                  one(0x28, straight, extensionOfType(0), true), {127, 127, 255}},
          }) {
         SCOPED_TRACE(c.name);
         const auto win = Load("alpha.tga", c.tga);
@@ -300,10 +324,12 @@ TEST_F(PictureFaults, TgaAlphaIsWhatTheAttributeBitsSay)
 
 // ---- 3. TIFF: associated alpha -----------------------------------------------
 
-// An uncompressed little-endian RGBA TIFF of one row, `depth` bits a
-// sample, whose ExtraSamples is `extra` (1 associated, 2 unassociated).
+// An uncompressed little-endian TIFF of one row, `depth` bits a sample,
+// RGBA (or grey and alpha, for pixels of two samples), whose ExtraSamples
+// is `extra` (1 associated, 2 unassociated).
 QByteArray Tiff(const std::vector<std::vector<unsigned>> &pixels, int depth, int extra)
 {
+    const unsigned samples = unsigned(pixels[0].size());
     QByteArray data;
     for (const auto &p : pixels)
         for (unsigned v : p)
@@ -315,10 +341,12 @@ QByteArray Tiff(const std::vector<std::vector<unsigned>> &pixels, int depth, int
     };
     const uint32_t dataAt = 8, bitsAt = dataAt + uint32_t(data.size());
     const uint32_t ifdAt = bitsAt + 8;
+    // Two 16-bit values fit in the entry itself.
+    const uint32_t bits = samples == 2 ? uint32_t(depth) | uint32_t(depth) << 16 : bitsAt;
     const std::vector<Entry> entries = {
-        {256, 4, 1, width},       {257, 4, 1, 1},           {258, 3, 4, bitsAt},
-        {259, 3, 1, 1},           {262, 3, 1, 2},           {273, 4, 1, dataAt},
-        {277, 3, 1, 4},           {278, 4, 1, 1},           {279, 4, 1, uint32_t(data.size())},
+        {256, 4, 1, width},       {257, 4, 1, 1},           {258, 3, samples, bits},
+        {259, 3, 1, 1},           {262, 3, 1, samples == 2 ? 1u : 2u}, {273, 4, 1, dataAt},
+        {277, 3, 1, samples},     {278, 4, 1, 1},           {279, 4, 1, uint32_t(data.size())},
         {284, 3, 1, 1},           {338, 3, 1, uint32_t(extra)}};
     QByteArray tiff = QByteArray("II*\0", 4) + Le32(ifdAt) + data;
     for (int i = 0; i < 4; ++i)
@@ -347,6 +375,11 @@ TEST_F(PictureFaults, TiffAlphaIsTakenAsItsExtraSamplesSay)
                   Tiff({{0, 0, 0, 0}, {32896, 0, 0, 32896}}, 16, 1), {127, 127, 255}},
              Case{"unassociated, 16 bits",
                   Tiff({{0, 0, 0, 0}, {32896, 0, 0, 32896}}, 16, 2), {127, 127, 191}},
+             // Grey 128 at half alpha: premultiplied it is white, straight
+             // it is 191 over white.
+             Case{"grey, associated", Tiff({{0, 0}, {128, 128}}, 8, 1), {255, 255, 255}},
+             Case{"grey, unassociated", Tiff({{0, 0}, {128, 128}}, 8, 2), {191, 191, 191}},
+             Case{"grey, unassociated, 16 bits", Tiff({{0, 0}, {32896, 32896}}, 16, 2), {191, 191, 191}},
          }) {
         SCOPED_TRACE(c.name);
         const auto win = Load("alpha.tif", c.tiff);
@@ -475,9 +508,62 @@ QByteArray Gif(int width, int height, const QByteArray &blocks)
 const QByteArray kWarm("\xff\x00\x00" "\x00\xff\x00" "\x00\x00\xff" "\xff\xff\xff", 12); // red green blue white
 const QByteArray kCool("\x00\x00\x00" "\x80\x80\x80" "\x00\xff\xff" "\xff\x00\xff", 12); // black grey cyan magenta
 
-TEST_F(PictureFaults, AGifIsItsFirstFrameComposedOfItsBlocks)
+// A GIF89a with a logical screen of `width` x `height`, a global table
+// (`palette`, two or four colours) and `background` as its background.
+QByteArray GifOnScreen(int width, int height, const QByteArray &palette, int background,
+                       const QByteArray &blocks)
 {
-    const Bgr grey{128, 128, 128}, cyan{255, 255, 0}, magenta{255, 0, 255};
+    const char packed = palette.size() == 6 ? char(0x80) : char(0x81);
+    return QByteArray("GIF89a") + Le16(unsigned(width)) + Le16(unsigned(height)) + packed +
+           char(background) + '\0' + palette + blocks + ';';
+}
+
+// LZW data of 8-bit `indices` as an encoder that fills the code table to
+// its 4096 codes and then goes on with 12-bit codes, never clearing it.
+QByteArray LzwFillingTheTable(const std::vector<int> &indices)
+{
+    std::map<std::pair<int, int>, int> table; // (prefix code, index) -> code
+    int next = 258, size = 9;
+    QByteArray packed;
+    uint32_t bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= uint32_t(code) << count;
+        for (count += size; count >= 8; count -= 8, bits >>= 8)
+            packed += char(bits & 255);
+    };
+    put(256);
+    int prefix = indices[0];
+    for (size_t i = 1; i < indices.size(); ++i) {
+        const auto found = table.find({prefix, indices[i]});
+        if (found != table.end()) {
+            prefix = found->second;
+            continue;
+        }
+        put(prefix);
+        if (next < 4096) {
+            table[{prefix, indices[i]}] = next++;
+            if (next > (1 << size) && size < 12)
+                ++size;
+        }
+        prefix = indices[i];
+    }
+    put(prefix);
+    put(257);
+    if (count > 0)
+        packed += char(bits & 255);
+    QByteArray blocks(1, '\x08');
+    for (qsizetype at = 0; at < packed.size(); at += 255) {
+        const QByteArray part = packed.mid(at, 255);
+        blocks += char(part.size()) + part;
+    }
+    return blocks + '\0';
+}
+
+// The first frame is the first image block on the clear screen, whatever
+// its delay, as browsers show it; each further block is a frame.
+TEST_F(PictureFaults, AGifIsItsFirstImageBlock)
+{
     struct Case {
         const char *name;
         QByteArray gif;
@@ -487,23 +573,18 @@ TEST_F(PictureFaults, AGifIsItsFirstFrameComposedOfItsBlocks)
     const QByteArray left = Block(0, 0, 2, 1, kWarm, {0, 1});
     const QByteArray right = Block(2, 0, 2, 1, kCool, {2, 3});
     const std::vector<Case> cases = {
-        {"two palettes side by side", Gif(4, 1, left + right), {{kRed, kGreen, cyan, magenta}}, 1},
-        {"the second block after a delay is the next frame",
-         Gif(4, 1, Control(1, 50) + left + right), {{kRed, kGreen, kWhite, kWhite}}, 2},
-        {"a delay on the second block ends the first frame there",
-         Gif(4, 1, left + Control(1, 50) + right + Block(0, 0, 1, 1, kCool, {0})),
-         {{kRed, kGreen, cyan, magenta}}, 2},
-        {"an overlapping block with a transparent index",
-         Gif(4, 1, left + Control(1, 0, 0) + Block(0, 0, 4, 1, kCool, {0, 0, 1, 3})),
-         {{kRed, kGreen, grey, magenta}}, 1},
-        {"disposal to the background clears the block's area",
-         Gif(4, 1, Control(2, 0) + left + right), {{kWhite, kWhite, cyan, magenta}}, 1},
-        {"disposal to the previous puts back what was under it",
-         Gif(4, 1, left + Control(3, 0) + Block(0, 0, 1, 1, kCool, {1}) + right),
-         {{kRed, kGreen, cyan, magenta}}, 1},
-        {"a frame a block with a delay ends, and a last run of blocks",
+        {"blocks without delays are frames of their own", Gif(4, 1, left + right),
+         {{kRed, kGreen, kWhite, kWhite}}, 2},
+        {"a block with a delay", Gif(4, 1, Control(1, 50) + left + right),
+         {{kRed, kGreen, kWhite, kWhite}}, 2},
+        {"a transparent index shows the clear screen",
+         Gif(4, 1, Control(1, 0, 1) + Block(0, 0, 4, 1, kWarm, {0, 1, 2, 1}) + right),
+         {{kRed, kWhite, kBlue, kWhite}}, 2},
+        {"a disposal to the background changes nothing of the first frame",
+         Gif(4, 1, Control(2, 0) + left + right), {{kRed, kGreen, kWhite, kWhite}}, 2},
+        {"five blocks, some with delays",
          Gif(2, 1, Control(0, 10) + left + Control(0, 10) + left + left + Control(0, 10) + left + left),
-         {{kRed, kGreen}}, 4},
+         {{kRed, kGreen}}, 5},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -511,8 +592,77 @@ TEST_F(PictureFaults, AGifIsItsFirstFrameComposedOfItsBlocks)
         ASSERT_TRUE(win);
         ExpectRows(*win, c.rows);
         EXPECT_EQ(win->Extras.frames, c.frames);
-        EXPECT_TRUE(win->Extras.damage.empty()) << win->Extras.describeDamage();
+        EXPECT_TRUE(win->Extras.warnings.empty()) << win->Extras.warnings.front();
     }
+}
+
+// Files of the GIF test suites' kinds: a first block of no width or height
+// shows the logical screen's background, as one with no image data does
+// (which is damage, said once); a plain-text extension is said, since it
+// is not shown; an encoder that fills the LZW table and goes on without
+// clearing it is read to the last pixel.
+TEST_F(PictureFaults, GifCornersOfTheTestSuitesAreReadAsBrowsersShowThem)
+{
+    const QByteArray cyanScreen("\x00\xff\xff" "\xff\x00\x00", 6);
+    const QByteArray noWidth = QByteArray(1, '\x2c') + Le16(0) + Le16(0) + Le16(0) + Le16(1) +
+                               '\0' + Lzw({});
+    const QByteArray descriptor = QByteArray(1, '\x2c') + Le16(0) + Le16(0) + Le16(2) + Le16(1) + '\0';
+    const QByteArray noData = descriptor + QByteArray("\x02\0", 2);
+    const QByteArray plainText = QByteArray("\x21\x01\x0c", 3) + QByteArray(12, '\x01') +
+                                 QByteArray("\x05hello\0", 7);
+    struct Case {
+        const char *name;
+        QByteArray gif;
+        std::vector<std::vector<Bgr>> rows;
+        const char *said; // a part of the one warning, or null for none
+        bool damage;
+    };
+    const Bgr cyan{255, 255, 0};
+    const std::vector<Case> cases = {
+        {"zero-width.gif", GifOnScreen(2, 1, cyanScreen, 0, noWidth), {{cyan, cyan}}, nullptr, false},
+        {"no-data.gif", GifOnScreen(2, 1, cyanScreen, 0, noData), {{cyan, cyan}}, "no data", true},
+        {"no-code-size.gif", GifOnScreen(2, 1, cyanScreen, 0, descriptor), {{cyan, cyan}}, "no data", true},
+        {"plain-text.gif", Gif(2, 1, plainText + Block(0, 0, 2, 1, kWarm, {0, 1})),
+         {{kRed, kGreen}}, "plain-text extension", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto win = Load(c.name, c.gif);
+        ASSERT_TRUE(win);
+        ExpectRows(*win, c.rows);
+        if (!c.said) {
+            EXPECT_TRUE(win->Extras.warnings.empty()) << win->Extras.warnings.front();
+            continue;
+        }
+        ASSERT_EQ(win->Extras.warnings.size(), 1u);
+        EXPECT_EQ(win->Extras.warnings[0].rfind(Path(c.name) + ": ", 0), 0u) << win->Extras.warnings[0];
+        EXPECT_NE(win->Extras.warnings[0].find(c.said), std::string::npos) << win->Extras.warnings[0];
+        EXPECT_EQ(win->Extras.damage.empty(), !c.damage);
+    }
+
+    // Pseudo-random indices fill the table within a few thousand pixels.
+    std::vector<int> indices(200 * 100);
+    uint32_t state = 1;
+    for (int &index : indices) {
+        state = state * 1103515245u + 12345u;
+        index = int(state >> 16 & 255);
+    }
+    QByteArray grey(256 * 3, '\0');
+    for (int i = 0; i < 256; ++i)
+        grey[3 * i] = grey[3 * i + 1] = grey[3 * i + 2] = char(i);
+    const QByteArray full = QByteArray("GIF89a") + Le16(200) + Le16(100) + char(0xf7) + '\0' +
+                            '\0' + grey + QByteArray(1, '\x2c') + Le16(0) + Le16(0) + Le16(200) +
+                            Le16(100) + '\0' + LzwFillingTheTable(indices) + ';';
+    const auto win = Load("table-full.gif", full);
+    ASSERT_TRUE(win);
+    EXPECT_TRUE(win->Extras.warnings.empty());
+    for (int y = 0; y < 100; y += 33)
+        for (int x = 0; x < 200; x += 7) {
+            const int v = indices[size_t(y * 200 + x)];
+            ASSERT_EQ(GetPixel(*win, x, y), (Bgr{v, v, v})) << x << ", " << y;
+        }
+    const int last = indices.back();
+    EXPECT_EQ(GetPixel(*win, 199, 99), (Bgr{last, last, last}));
 }
 
 // ---- 7. damaged files: a picture, and what was damaged -----------------------

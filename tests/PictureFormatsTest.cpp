@@ -97,9 +97,8 @@ TEST_F(PictureFormats, SaveWritesTheFormatTheNameAsksForAndReadsBack)
         {"h.ppm", Bytes("P6", 2), true},
         {"i.bmp", {}, true},
         {"j.dib", {}, true},
-        {"k.gif", {}, true},
+        {"k.jfif", Bytes("\xff\xd8\xff", 3), false},
         {"no-extension", {}, true},
-        {"dotted.folder.png.old", {}, true},
     };
     for (const SaveCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,8 +156,15 @@ TEST_F(PictureFormats, EveryFormatOfTheTableIsChosenByItsNameAndReadsBack)
         const std::string extension = PictureFormatExtension(*format);
         const std::string upper = QString::fromStdString(extension).toUpper().toStdString();
         EXPECT_EQ(PictureFormatForName("some.folder/photo." + upper), *format);
-        EXPECT_TRUE(openable.contains(QString::fromStdString(extension)))
-            << "the Open dialog does not offer ." << extension;
+        // Every spelling of the format's extension, in any case, is the
+        // format, and the Open dialog offers it.
+        for (const std::string &spelling : PictureFormatExtensionsOf(*format)) {
+            const std::string shouted = QString::fromStdString(spelling).toUpper().toStdString();
+            EXPECT_EQ(PictureFormatForName("photo." + spelling), *format) << spelling;
+            EXPECT_EQ(PictureFormatForName("photo." + shouted), *format) << shouted;
+            EXPECT_TRUE(openable.contains(QString::fromStdString(spelling)))
+                << "the Open dialog does not offer ." << spelling;
+        }
 
         const std::string file = Path("row." + extension);
         ASSERT_NO_THROW(picture->SavePictureFile(file));
@@ -182,6 +188,45 @@ TEST_F(PictureFormats, EveryFormatOfTheTableIsChosenByItsNameAndReadsBack)
                 total += std::max({std::abs(a.b - b.b), std::abs(a.g - b.g), std::abs(a.r - b.r)});
             }
         EXPECT_LT(total / (21 * 13), 8) << "the same picture, give or take";
+    }
+}
+
+// A name without an extension is a BMP; every extension the readers open
+// but no writer writes, and any other, is refused before anything is
+// written, naming the file and the formats written.
+TEST_F(PictureFormats, ANameOfAFormatNotWrittenIsRefused)
+{
+    for (const char *name : {"photo", "my.pictures/photo", ".hidden"})
+        EXPECT_EQ(PictureFormatForName(name), PictureFormat::Bmp) << name;
+    const std::string written = "it writes BMP, PNG, JPEG, TIFF, WebP, PPM, HEIC, AVIF and JPEG XL.";
+    struct Case {
+        std::string name, reason;
+    };
+    std::vector<Case> cases = {
+        {"notes.txt", ".txt names no picture format Lumivane writes"},
+        {"photo.JPEG2", ".JPEG2 names no picture format Lumivane writes"},
+        {"archive.tar.gz", ".gz names no picture format Lumivane writes"},
+    };
+    // Every extension the Open dialog offers is written or refused as read only.
+    for (const QString &e : platform::pictureExtensions()) {
+        const std::string extension = e.toStdString();
+        if (!PictureFormatNamed(extension))
+            cases.push_back({"photo." + extension,
+                             "Lumivane reads " + e.toUpper().toStdString() +
+                                 " pictures but cannot write them"});
+    }
+    EXPECT_GE(cases.size(), 8u) << "GIF, TGA, PGM, PBM and PNM are only read";
+    const auto picture = MakeSurface(3, 2, [](int x, int y) { return Bgr{x, y, 9}; });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path(c.name.substr(c.name.find_last_of('/') + 1));
+        try {
+            picture->SavePictureFile(file);
+            ADD_FAILURE() << "written";
+        } catch (const UnwritableName &e) {
+            EXPECT_EQ(std::string(e.what()), file + ": " + c.reason + "; " + written);
+        }
+        EXPECT_FALSE(fs::exists(file));
     }
 }
 
@@ -374,8 +419,8 @@ TEST_F(PictureFormats, PalettesGreyAndTheSmallerFormatsExpandToColour)
         {"palette.png", Encode(indexed, "png"), {{7, 6, 5}, {20, 10, 200}, {0, 255, 0}}, 1},
         {"grey.png", Encode(grey, "png"), {{0, 0, 0}, {77, 77, 77}, {255, 255, 255}}, 1},
         {"grey.jpg", Encode(QImage(8, 8, QImage::Format_Grayscale8), "jpeg", 100), {}, 1},
-        // Blocks without a delay between them make one picture.
-        {"two.gif", gif, {{0, 0, 255}}, 1},
+        // Each image block is a frame, with a delay or without.
+        {"two.gif", gif, {{0, 0, 255}}, 2},
         {"small.tga", tga, {{1, 2, 3}, {250, 251, 252}}, 1},
         {"grey.pgm", QByteArray("P5\n2 1\n255\n\x10\xf0", 13), {{16, 16, 16}, {240, 240, 240}}, 1},
         {"bits.pbm", QByteArray("P4\n3 1\n\xa0", 8), {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}}, 1},
@@ -515,7 +560,7 @@ TEST_F(PictureFormats, BytesInMemoryAreReadAsAFileIs)
     EXPECT_EQ(picture->EncodePicture(PictureFormat::Bmp, 95, "x"),
               QByteArray(reinterpret_cast<const char *>(bmp.data()), qsizetype(bmp.size())));
 
-    ASSERT_NO_THROW(TWin::LoadPictureBytes(win, QByteArray(), "x"));
+    EXPECT_THROW(TWin::LoadPictureBytes(win, QByteArray(), "x"), std::runtime_error);
     EXPECT_TRUE(win->empty());
     try {
         TWin::LoadPictureBytes(win, QByteArray("\xff\xd8\xff\xe0", 4), "standard input");

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "ColourProfiles.h"
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -217,6 +219,269 @@ TEST_F(Photos, ABitmapsEmbeddedProfileReachesAPngAndTheBitmapWriterIsUnchanged)
     EXPECT_EQ(ReadFile(out_.file("v5.bmp")), ReadFile(out_.file("plain.bmp")));
 }
 
+// A PNG whose colours are told by sRGB, gAMA and cHRM has no ICC profile
+// to give a WebP: the WebP gets no profile chunk at all (an empty one makes
+// readers refuse the file), and its header announces none.
+TEST_F(Photos, PngColourChunksGiveAWebpNoEmptyProfile)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("colour-chunks.png"));
+    ASSERT_TRUE(picture->Extras.colourProfile);
+    const std::string saved = out_.file("chunks.webp");
+    picture->SavePictureFile(saved);
+
+    const std::vector<uint8_t> webp = ReadFile(saved);
+    ASSERT_GE(webp.size(), 30u);
+    std::vector<std::string> chunks;
+    for (size_t at = 12; at + 8 <= webp.size();) {
+        const uint32_t size = uint32_t(webp[at + 4]) | uint32_t(webp[at + 5]) << 8 |
+                              uint32_t(webp[at + 6]) << 16 | uint32_t(webp[at + 7]) << 24;
+        chunks.emplace_back(webp.begin() + long(at), webp.begin() + long(at) + 4);
+        at += 8 + size + size % 2;
+    }
+    EXPECT_EQ(std::count(chunks.begin(), chunks.end(), "ICCP"), 0);
+    if (!chunks.empty() && chunks.front() == "VP8X") {
+        EXPECT_EQ(webp[20] & 0x20, 0) << "the header announces a profile";
+    }
+    EXPECT_FALSE(DecodedBack(saved).isNull());
+}
+
+// A picture of four quadrants, each a plain colour that survives lossy
+// coding: red, green / blue, white, stored 64 x 32.
+const Bgr kQuadrants[4] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+enum { R, G, B, W };
+
+struct Oriented {
+    const char *ext;
+    int orientation;
+    // The quadrants as they must be shown: top left, top right, bottom
+    // left, bottom right.
+    int shown[4];
+    // avifenc's --irot angle (the container's own rotation), or -1.
+    int irot = -1;
+};
+
+class OrientedPhotos : public Photos, public ::testing::WithParamInterface<Oriented> {};
+
+// The EXIF orientation is applied at load in every format that carries
+// EXIF, the container's own rotation instead of it where it has one, and
+// the save says Orientation 1.
+TEST_P(OrientedPhotos, AreShownUprightAndSavedWithOrientationOne)
+{
+    const Oriented o = GetParam();
+    const std::string png = out_.file("stored.png");
+    auto stored = MakeSurface(64, 32, [](int x, int y) { return kQuadrants[(y >= 16) * 2 + (x >= 32)]; });
+    stored->SavePictureFile(png);
+    const std::string file = out_.file(std::string("oriented.") + o.ext);
+    const std::string ext = o.ext;
+    std::string make;
+    if (ext == "webp")
+        stored->SavePictureFile(file, 100);
+    else if (ext == "heic")
+        make = "heif-enc -q 95 -o " + ShellQuote(file) + " " + ShellQuote(png);
+    else if (ext == "avif")
+        make = "avifenc --lossless " +
+               (o.irot >= 0 ? "--irot " + std::to_string(o.irot) + " " : std::string()) +
+               ShellQuote(png) + " " + ShellQuote(file);
+    else
+        std::filesystem::copy_file(png, file);
+    if (!make.empty()) {
+        ASSERT_EQ(std::system((make + " >/dev/null 2>&1").c_str()), 0) << make;
+    }
+    const std::string tag = "exiftool -q -q -m -overwrite_original -n -Orientation=" +
+                            std::to_string(o.orientation) + " " + ShellQuote(file);
+    ASSERT_EQ(std::system(tag.c_str()), 0) << tag;
+    ASSERT_EQ(TagsOf(file)["IFD0:Orientation"].toInt(), o.orientation);
+
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, file);
+    const bool turned = o.irot == 1 || o.irot == 3 || (o.irot < 0 && o.orientation >= 5);
+    ASSERT_EQ(picture->width(), turned ? 32 : 64);
+    ASSERT_EQ(picture->height(), turned ? 64 : 32);
+    const int w = picture->width(), h = picture->height();
+    const int at[4][2] = {{w / 4, h / 4}, {3 * w / 4, h / 4}, {w / 4, 3 * h / 4}, {3 * w / 4, 3 * h / 4}};
+    for (int q = 0; q < 4; ++q) {
+        const Bgr got = GetPixel(*picture, at[q][0], at[q][1]);
+        const Bgr want = kQuadrants[o.shown[q]];
+        EXPECT_NEAR(got.b, want.b, 40) << "quadrant " << q;
+        EXPECT_NEAR(got.g, want.g, 40) << "quadrant " << q;
+        EXPECT_NEAR(got.r, want.r, 40) << "quadrant " << q;
+    }
+
+    const std::string saved = out_.file(std::string("saved.") + o.ext);
+    picture->SavePictureFile(saved);
+    EXPECT_EQ(TagsOf(saved)["IFD0:Orientation"].toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, OrientedPhotos,
+    ::testing::Values(Oriented{"png", 1, {R, G, B, W}}, Oriented{"png", 2, {G, R, W, B}},
+                      Oriented{"png", 3, {W, B, G, R}}, Oriented{"png", 4, {B, W, R, G}},
+                      Oriented{"png", 5, {R, B, G, W}}, Oriented{"png", 6, {B, R, W, G}},
+                      Oriented{"png", 7, {W, G, B, R}}, Oriented{"png", 8, {G, W, R, B}},
+                      Oriented{"webp", 3, {W, B, G, R}}, Oriented{"webp", 6, {B, R, W, G}},
+                      Oriented{"webp", 7, {W, G, B, R}}, Oriented{"heic", 6, {B, R, W, G}},
+                      Oriented{"heic", 2, {G, R, W, B}}, Oriented{"avif", 8, {G, W, R, B}},
+                      // A quarter turn anticlockwise by the container, not
+                      // also by the EXIF that says 6.
+                      Oriented{"avif", 6, {G, W, R, B}, 1}),
+    [](const auto &info) {
+        return std::string(info.param.ext) + std::to_string(info.param.orientation) +
+               (info.param.irot >= 0 ? "_irot" : "");
+    });
+
+// A text chunk of no keyword cannot be written again (readers refuse the
+// file): it is left out, said once, and the good text beside it is kept.
+TEST_F(Photos, AnEmptyPngTextIsLeftOutAndTheRestKept)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("empty-text.png"));
+    ASSERT_EQ(picture->Extras.warnings.size(), 1u);
+    EXPECT_EQ(picture->Extras.warnings[0], Fixture("empty-text.png") +
+                                               ": some of its PNG text or colour chunks are "
+                                               "damaged and are not kept");
+    const std::string saved = out_.file("text.png");
+    picture->SavePictureFile(saved);
+    const QImage back = DecodedBack(saved);
+    EXPECT_EQ(back.width(), 96);
+    EXPECT_EQ(TagsOf(saved)["PNG:Author"].toString(), "Ada");
+    std::unique_ptr<TWin> again;
+    ASSERT_NO_THROW(TWin::LoadBitmapFile(again, saved));
+    EXPECT_TRUE(again->Extras.warnings.empty());
+}
+
+// Maker notes exiv2 will not read (a directory it calls invalid) cost the
+// maker notes alone, said once: the date, camera and exposure stay, and
+// the saved file holds no part of the notes.
+TEST_F(Photos, UnreadableMakerNotesCostOnlyTheMakerNotes)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("olympus.jpg"));
+    EXPECT_EQ(picture->Extras.warnings,
+              std::vector<std::string>{Fixture("olympus.jpg") +
+                                       ": its maker notes are damaged and are not kept; the "
+                                       "rest of its EXIF is"});
+    for (const char *ext : {"jpg", "png", "webp"}) {
+        SCOPED_TRACE(ext);
+        const std::string saved = out_.file(std::string("olympus.") + ext);
+        picture->SavePictureFile(saved);
+        const QJsonObject tags = TagsOf(saved);
+        EXPECT_EQ(tags["IFD0:Make"].toString(), "OLYMPUS IMAGING CORP.");
+        EXPECT_EQ(tags["IFD0:Model"].toString(), "E-M5");
+        EXPECT_EQ(tags["ExifIFD:DateTimeOriginal"].toString(), "2024:05:01 10:00:00");
+        EXPECT_DOUBLE_EQ(tags["ExifIFD:ExposureTime"].toDouble(), 0.004);
+        EXPECT_EQ(tags["ExifIFD:ISO"].toInt(), 200);
+        for (auto it = tags.begin(); it != tags.end(); ++it)
+            EXPECT_EQ(it.key().indexOf("MakerNote", 0, Qt::CaseInsensitive), -1) << it.key().toStdString();
+        std::unique_ptr<TWin> again;
+        TWin::LoadBitmapFile(again, saved);
+        EXPECT_TRUE(again->Extras.warnings.empty());
+    }
+}
+
+// A warning about the thumbnail, which no save keeps, costs nothing else
+// and is not worth a word.
+TEST_F(Photos, AThumbnailPointingOutsideCostsNothingElse)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("thumbnail-outside.jpg"));
+    EXPECT_TRUE(picture->Extras.warnings.empty()) << picture->Extras.warnings.front();
+    const std::string saved = out_.file("thumbnail.jpg");
+    picture->SavePictureFile(saved);
+    const QJsonObject tags = TagsOf(saved);
+    EXPECT_EQ(tags["IFD0:Make"].toString(), "TestCam");
+    EXPECT_EQ(tags["ExifIFD:DateTimeOriginal"].toString(), "2024:05:01 10:00:00");
+    EXPECT_FALSE(tags.contains("IFD1:ThumbnailOffset"));
+}
+
+// Maker notes that point outside the EXIF block (Canon's original decision
+// data) lose that pointer alone, said once; the rest of the notes stays.
+TEST_F(Photos, AMakerNotesPointerOutsideIsDroppedAlone)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("canon.jpg"));
+    EXPECT_EQ(picture->Extras.warnings,
+              std::vector<std::string>{Fixture("canon.jpg") +
+                                       ": its maker notes point at data outside them (the "
+                                       "original decision data), which is not kept"});
+    const std::string saved = out_.file("canon.jpg");
+    picture->SavePictureFile(saved);
+    const QJsonObject tags = TagsOf(saved);
+    EXPECT_EQ(tags["Canon:CanonImageType"].toString(), "Canon EOS 5D");
+    EXPECT_EQ(tags["ExifIFD:DateTimeOriginal"].toString(), "2024:05:01 10:00:00");
+    EXPECT_FALSE(tags.contains("Canon:OriginalDecisionDataOffset"));
+    EXPECT_FALSE(tags.contains("ExifTool:Warning")) << tags["ExifTool:Warning"].toString().toStdString();
+}
+
+// A TIFF's resolution and its unit (its print size) stay as they were,
+// through a TIFF and through a JPEG.
+TEST_F(Photos, ATiffsResolutionStays)
+{
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, Fixture("resolution.tif"));
+    for (const char *ext : {"tif", "jpg"}) {
+        SCOPED_TRACE(ext);
+        const std::string saved = out_.file(std::string("resolution.") + ext);
+        picture->SavePictureFile(saved);
+        const QJsonObject tags = TagsOf(saved);
+        EXPECT_EQ(tags["IFD0:XResolution"].toDouble(), 254);
+        EXPECT_EQ(tags["IFD0:YResolution"].toDouble(), 127);
+        EXPECT_EQ(tags["IFD0:ResolutionUnit"].toInt(), 3);
+    }
+}
+
+// XMP larger than one JPEG segment is read whole and written whole: split
+// again into a standard and an extended part in a JPEG, one packet
+// elsewhere; rdf:about stays as it was.
+TEST_F(Photos, ExtendedXmpAndRdfAboutAreKeptWhole)
+{
+    const std::string in = Fixture("extended.jpg");
+    const QJsonObject source = TagsOf(in);
+    const QString description = source["XMP-dc:Description"].toString();
+    ASSERT_EQ(description.size(), 160000);
+    ASSERT_TRUE(source.contains("XMP-xmpNote:HasExtendedXMP")) << "the fixture holds extended XMP";
+
+    std::unique_ptr<TWin> picture;
+    TWin::LoadBitmapFile(picture, in);
+    EXPECT_TRUE(picture->Extras.warnings.empty());
+    for (const char *ext : {"jpg", "png", "tif", "webp", "jxl"}) {
+        SCOPED_TRACE(ext);
+        const std::string saved = out_.file(std::string("extended.") + ext);
+        picture->SavePictureFile(saved);
+        const QJsonObject tags = TagsOf(saved);
+        EXPECT_EQ(tags["XMP-dc:Title"].toString(), "Lakeside");
+        EXPECT_EQ(tags["XMP-dc:Description"].toString(), description);
+        EXPECT_EQ(tags["XMP-rdf:About"].toString(), "uuid:faf5bdd5-ba3d-11da-ad31-d33d75182f1b");
+        EXPECT_EQ(tags.contains("XMP-xmpNote:HasExtendedXMP"), std::string(ext) == "jpg");
+        EXPECT_FALSE(tags.contains("ExifTool:Warning")) << tags["ExifTool:Warning"].toString().toStdString();
+    }
+}
+
+// Every photo, saved in every format written, reads back whole with its
+// metadata and says nothing: no save makes a file that a reader refuses.
+TEST_F(Photos, EveryPhotoSavedInEveryFormatReadsBack)
+{
+    for (const auto &entry : std::filesystem::directory_iterator(dir_->path())) {
+        const std::string in = entry.path().string();
+        if (EndsWith(in, ".icc"))
+            continue;
+        std::unique_ptr<TWin> picture;
+        TWin::LoadBitmapFile(picture, in);
+        for (const char *ext : {"jpg", "png", "tif", "webp", "heic", "avif", "jxl", "bmp"}) {
+            SCOPED_TRACE(entry.path().filename().string() + " saved as " + ext);
+            const std::string saved = out_.file(std::string("again.") + ext);
+            ASSERT_NO_THROW(picture->SavePictureFile(saved));
+            std::unique_ptr<TWin> back;
+            ASSERT_NO_THROW(TWin::LoadBitmapFile(back, saved));
+            EXPECT_EQ(back->width(), picture->width());
+            EXPECT_EQ(back->height(), picture->height());
+            EXPECT_TRUE(back->Extras.warnings.empty()) << back->Extras.warnings.front();
+            EXPECT_FALSE(DecodedBack(saved).isNull());
+            EXPECT_FALSE(TagsOf(saved).contains("ExifTool:Error"));
+        }
+    }
+}
+
 // --strip shares a picture without its private details: no EXIF, XMP,
 // IPTC or profile, and the same pixels as a save that keeps them.
 TEST_F(Photos, StripWritesNoMetadataAndTheSamePixels)
@@ -282,9 +547,11 @@ const Damage kDamages[] = {
      }},
     {"ATruncatedBlock",
      [](std::vector<uint8_t> &b, size_t app1, size_t) {
-         // The segment ends 200 bytes early; its data is cut with it.
+         // The segment ends 1000 bytes early, within the photo's own
+         // directory (a cut within the thumbnail alone costs nothing that
+         // a save keeps).
          const size_t length = size_t(b[app1 + 2]) << 8 | b[app1 + 3];
-         const size_t cut = 200;
+         const size_t cut = 1000;
          b[app1 + 2] = uint8_t((length - cut) >> 8);
          b[app1 + 3] = uint8_t(length - cut);
          b.erase(b.begin() + ptrdiff_t(app1 + 2 + length - cut),
@@ -421,6 +688,104 @@ TEST_F(Photos, StreamsCarryTheMetadata)
     const QJsonObject tags = TagsOf(out_.file("streamed.png"));
     EXPECT_EQ(tags["IFD0:Make"].toString(), "TestCam");
     EXPECT_EQ(ProfileOf(out_.file("streamed.png")), TableProfile());
+}
+
+// A surface's pixels, row after row without padding.
+std::vector<uint8_t> PixelsOf(const TWin &win)
+{
+    std::vector<uint8_t> pixels;
+    for (int32_t y = 0; y < win.height(); ++y)
+        pixels.insert(pixels.end(), win.Bits + intptr_t(y) * win.Stride,
+                      win.Bits + intptr_t(y) * win.Stride + 3 * win.width());
+    return pixels;
+}
+
+// The copy for the web: the values converted from the photo's profile to
+// sRGB as LittleCMS converts them, no profile, ColorSpace 1, and the rest
+// of the metadata kept unless stripped too. A picture that says nothing of
+// its colours keeps its values.
+TEST_F(Photos, ToSrgbConvertsTheValuesAndSaysSrgb)
+{
+    std::unique_ptr<TWin> photo;
+    TWin::LoadBitmapFile(photo, Fixture("photo.jpg"));
+    const QByteArray lut = photo->Metadata.iccProfile;
+    ASSERT_FALSE(lut.isEmpty());
+    const std::vector<uint8_t> asRead = PixelsOf(*photo);
+    std::vector<uint8_t> expected = asRead;
+    testprofiles::Reference(lut, testprofiles::Srgb(), expected.data(), expected.size() / 3, TYPE_BGR_8);
+
+    const std::string plainPng = out_.file("plain.png");
+    photo->Metadata = {};
+    photo->SavePictureFile(plainPng);
+    struct Case {
+        const char *name;
+        std::string input;
+        std::vector<std::string> options;
+        bool converted, stripped;
+    } cases[] = {
+        {"a profile", Fixture("photo.jpg"), {"--to-srgb"}, true, false},
+        {"a profile, stripped", Fixture("photo.jpg"), {"--to-srgb", "--strip"}, true, true},
+        {"no profile", plainPng, {"--to-srgb"}, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string out = out_.file("web.png");
+        std::vector<std::string> args{"adjust"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.insert(args.end(), {c.input, out});
+        const RenderOutcome o = RunRenderer(out_, args);
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        std::unique_ptr<TWin> web;
+        TWin::LoadBitmapFile(web, out);
+        EXPECT_TRUE(PixelsOf(*web) == (c.converted ? expected : asRead));
+        EXPECT_TRUE(ProfileOf(out).empty());
+        const QJsonObject tags = TagsOf(out);
+        EXPECT_EQ(tags["ExifIFD:ColorSpace"].toInt(), c.stripped ? 0 : 1);
+        EXPECT_EQ(tags["IFD0:Make"].toString(), c.converted && !c.stripped ? "TestCam" : "");
+    }
+}
+
+// HEIF, AVIF and JPEG XL name their colours instead of holding a profile:
+// a Display P3 AVIF and JPEG XL (lossless) come out of --to-srgb as
+// LittleCMS converts them from Display P3; primaries libheif does not know
+// leave the values as they are (and its description is not leaked).
+TEST_F(Photos, NamedColoursOfModernFormatsAreConvertedToSrgb)
+{
+    TWin pattern(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t *p = pattern.Bits + y * pattern.Stride + 3 * x;
+            p[0] = uint8_t(x * 4);
+            p[1] = uint8_t(y * 5);
+            p[2] = uint8_t(255 - x - y);
+        }
+    const std::string png = out_.file("pattern.png");
+    pattern.SavePictureFile(png);
+    struct Case {
+        const char *name, *file, *command;
+        bool named; // false: primaries libheif does not know, taken as sRGB
+    } cases[] = {
+        {"AVIF", "p3.avif", "avifenc -l --cicp 12/13/0 ", true},
+        {"JPEG XL", "p3.jxl", "cjxl -d 0 -x color_space=RGB_D65_DCI_Rel_SRG ", true},
+        {"AVIF of unknown primaries", "unknown.avif", "avifenc -l --cicp 99/13/0 ", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string named = out_.file(c.file), web = out_.file("web.png");
+        ASSERT_EQ(std::system((c.command + ShellQuote(png) + " " + ShellQuote(named) + " >/dev/null 2>&1").c_str()), 0);
+        std::unique_ptr<TWin> read;
+        TWin::LoadBitmapFile(read, named);
+        ASSERT_EQ(read->Metadata.namedColours.has_value(), c.named);
+        std::vector<uint8_t> expected = PixelsOf(*read);
+        if (c.named)
+            testprofiles::Reference(testprofiles::DisplayP3(), testprofiles::Srgb(), expected.data(),
+                                    expected.size() / 3, TYPE_BGR_8);
+        const RenderOutcome o = RunRenderer(out_, {"adjust", "--to-srgb", named, web});
+        ASSERT_EQ(o.exitCode, 0) << o.err;
+        std::unique_ptr<TWin> converted;
+        TWin::LoadBitmapFile(converted, web);
+        EXPECT_EQ(PixelsOf(*converted), expected);
+    }
 }
 
 } // namespace

@@ -111,12 +111,13 @@ TEST_F(PictureSave, SaveAsToAnotherNameLosesNothingAndDoesNotAsk)
     EXPECT_EQ(FileBytes(path), original);
     EXPECT_EQ(State.FileName, Path(QStringLiteral("copy.jpg")));
 
-    // Saving under a name without a known extension writes today's BMP.
+    // A name typed without an extension gets the chosen filter's, at first
+    // the one of the name's own format.
     AnswerSaveDialog(Path(QStringLiteral("plain")));
     form4->SaveAs1->trigger();
-    const QString bmp = Path(QStringLiteral("plain.bmp"));
-    EXPECT_TRUE(FileBytes(bmp).startsWith("BM"));
-    EXPECT_EQ(PixelsOf(*LoadSurface(bmp)), PixelsOf(*State.WorkingSurface));
+    const QString jpeg = Path(QStringLiteral("plain.jpg"));
+    EXPECT_TRUE(FileBytes(jpeg).startsWith("\xff\xd8\xff"));
+    EXPECT_EQ(State.FileName, jpeg);
 }
 
 TEST_F(PictureSave, AnOpaqueEightBitPictureIsSavedWithoutAQuestion)
@@ -141,7 +142,9 @@ TEST_F(PictureSave, ADamagedPictureIsToldOnceAndSaveOverItAsksNamingTheDamage)
 {
     // A GIF of two pixels whose second index (3) is beyond its table of two
     // colours: LZW of code size 2, each index a literal after a clear code.
-    const QString path = Path(QStringLiteral("damaged.gif"));
+    // Named as a format that is written, so that Save may write over it;
+    // it is read by its content.
+    const QString path = Path(QStringLiteral("damaged.png"));
     {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -187,11 +190,15 @@ TEST_F(PictureSave, ADamagedPictureIsReportedWithItsNameAndReason)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11));
     }
+    // The open dialog then asks for another picture; cancelled, the program
+    // ends.
+    AnswerOpenDialogs({QString()});
     Start({path});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].startsWith(path + QStringLiteral(": "))) << errors[0].toStdString();
     EXPECT_FALSE(errors[0].contains(QLatin1String("Bitmap image is not valid")));
     EXPECT_FALSE(form4->isVisible());
+    EXPECT_TRUE(platform::Application->Terminated());
 }
 
 // The photos of tests/metadata/make-photos.py, made in the test's folder.

@@ -4,6 +4,7 @@
 // it, and at any device pixel ratio the picture is at actual size.
 
 #include "AppTestSupport.h"
+#include "ShownPixels.h"
 
 #include "NoiseGenerator.h"
 
@@ -33,19 +34,6 @@ std::unique_ptr<TWin> WholeRender(const QString &path, const KnobPositions &k, u
         *seedAfter = NoiseGenerator::Seed;
     NoiseGenerator::Seed = saved;
     return working;
-}
-
-// The window's pixels as the screen gets them, in device pixels: the
-// offscreen platform's backing store is an image of them (its window grab
-// gives logical pixels only).
-QImage Shown(QWidget *window)
-{
-    QCoreApplication::processEvents();
-    QBackingStore *store = window->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
 }
 
 // The number of pixels in `area` (window device pixels) that differ from

@@ -5,6 +5,7 @@
 // back to exactly the actual-size window.
 
 #include "AppTestSupport.h"
+#include "ShownPixels.h"
 
 #include "ZoomLevel.h"
 #include "Downscale.h"
@@ -58,66 +59,6 @@ TEST(ZoomLevels, StepsAreWholeFractionsOutAndWholeMultiplesIn)
     EXPECT_EQ(names, (std::vector<QString>{"400 %", "300 %", "200 %", "100 %", "1/2"}));
     EXPECT_EQ(ZoomLevel({3, 1}).ViewSize({7, 6}), QSize(3, 2));
     EXPECT_EQ(ZoomLevel({1, 3}).ViewSize({7, 6}), QSize(21, 18));
-}
-
-// The window's pixels as the screen gets them (the offscreen platform's
-// backing store).
-QImage Shown(QWidget *window)
-{
-    QCoreApplication::processEvents();
-    QBackingStore *store = window->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return {};
-    return static_cast<QImage *>(device)->convertToFormat(QImage::Format_RGB32);
-}
-
-// What the window must show of `picture` at `level`, made by the faithful
-// downscale or by plain repetition.
-std::unique_ptr<TWin> ViewOf(const TWin &picture, ZoomLevel level)
-{
-    const QSize size = level.ViewSize({picture.width(), picture.height()});
-    auto view = std::make_unique<TWin>(size.width(), size.height());
-    if (level.out > 1) {
-        downscale::BoxDownscaleReference(picture, level.out, *view,
-                                         {0, 0, size.width(), size.height()});
-        return view;
-    }
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            std::memcpy(view->Bits + y * view->Stride + 3 * x,
-                        picture.Bits + (y / level.in) * picture.Stride + 3 * (x / level.in), 3);
-    return view;
-}
-
-// Pixels of the window's on-screen part that differ from `expected`.
-int DifferingOnScreen(TForm1 *form, const TWin &expected)
-{
-    const QImage shown = Shown(form);
-    const QRect desktop = form->screen()->geometry();
-    const QRect area = QRect(form->mapFromGlobal(desktop.topLeft()), desktop.size()) &
-                       QRect(0, 0, expected.width(), expected.height()) & shown.rect();
-    if (area.isEmpty())
-        return -1;
-    int differing = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const uint8_t *p = expected.Bits + intptr_t(y) * expected.Stride + 3 * x;
-            if (shown.pixel(x, y) != qRgb(p[2], p[1], p[0]))
-                ++differing;
-        }
-    return differing;
-}
-
-std::unique_ptr<TWin> RenderOf(const QString &path, const KnobPositions &k)
-{
-    auto source = LoadSurface(path);
-    auto working = LoadSurface(path);
-    const uint32_t saved = NoiseGenerator::Seed;
-    NoiseGenerator::Seed = 0;
-    RenderKnobs(*working, *source, k);
-    NoiseGenerator::Seed = saved;
-    return working;
 }
 
 QString Description(QWidget *w)
@@ -309,30 +250,27 @@ TEST_F(PictureZoom, HoldingBackslashShowsTheSourcePicture)
     EXPECT_TRUE(errors.empty());
 }
 
-// A load goes back to actual size; a failed one leaves no level behind.
+// A load goes back to actual size; a failed one leaves the level and the
+// picture as they were.
 TEST_F(PictureZoom, EveryLoadShowsActualSize)
 {
     Start({MakePicture(QStringLiteral("first.bmp"), 640, 480)});
     QTest::keyClick(form1, Qt::Key_Minus, Qt::ControlModifier);
     form1->SetComparing(true);
-    State.FileName = MakePicture(QStringLiteral("second.bmp"), 301, 203);
-    form1->Hide();
-    form1->Show();
+    AnswerOpenDialogs({MakePicture(QStringLiteral("second.bmp"), 301, 203)});
+    form1->OpenPicture();
     EXPECT_EQ(form1->Zoom(), ZoomLevel());
     EXPECT_FALSE(form1->Comparing());
     EXPECT_EQ(form1->ClientWidth(), 301);
     EXPECT_EQ(form1->ClientHeight(), 203);
     EXPECT_EQ(Description(form1), QStringLiteral("301 \u00d7 203 pixels"));
     QTest::keyClick(form1, Qt::Key_Minus, Qt::ControlModifier);
-    State.FileName = Path(QStringLiteral("missing.bmp"));
-    form1->Hide();
-    form1->Show();
+    const ZoomLevel level = form1->Zoom();
+    AnswerOpenDialogs({Path(QStringLiteral("missing.bmp")), QString()});
+    form1->OpenPicture();
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(form1->Zoom(), ZoomLevel());
-    // The working picture the failed load left stays on show; with no
-    // source to compare with, the backslash key shows it too.
-    QTest::keyClick(form1, Qt::Key_Minus, Qt::ControlModifier);
-    QTest::keyPress(form1, Qt::Key_Backslash);
+    EXPECT_EQ(form1->Zoom(), level);
+    EXPECT_EQ(State.SourceSurface->width(), 301);
     EXPECT_EQ(0, DifferingOnScreen(form1, *ViewOf(*State.WorkingSurface, form1->Zoom())));
 }
 

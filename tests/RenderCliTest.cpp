@@ -8,7 +8,14 @@
 #include <gtest/gtest.h>
 
 
+#include "Knobs.h"
+
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,14 +80,74 @@ std::function<Bgr(int, int)> Grey(std::vector<int> rowMajor, int width)
 
 constexpr Bgr kOld{251, 252, 253};
 
-TEST(RenderCliTest, HelpPrintsTheUsage)
+TEST(RenderCliTest, HelpPrintsTheUsageAndVersionTheVersion)
 {
     TempDir dir;
     const Outcome o = Render(dir, {"--help"});
     EXPECT_EQ(o.exitCode, 0);
+    EXPECT_EQ(o.out.rfind("Usage:\n", 0), 0u) << o.out;
     EXPECT_TRUE(Contains(o.out, "lumivane-render adjust")) << o.out;
     EXPECT_TRUE(Contains(o.out, "lumivane-render composite")) << o.out;
+    EXPECT_TRUE(Contains(o.out, "lumivane-render stats")) << o.out;
     EXPECT_TRUE(o.err.empty()) << o.err;
+
+    const Outcome v = Render(dir, {"--version"});
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_EQ(v.out, "lumivane-render (Lumivane) " LUMIVANE_VERSION "\n");
+    EXPECT_TRUE(v.err.empty()) << v.err;
+}
+
+// Every option the usage names stands in the manual page's synopsis.
+TEST(RenderCliTest, TheManualPagesSynopsisListsEveryOption)
+{
+    TempDir dir;
+    const std::string usage = Render(dir, {"--help"}).out;
+    std::ifstream page(LUMIVANE_SOURCE_DIR "/dist/lumivane-render.1.in");
+    ASSERT_TRUE(page);
+    std::stringstream text;
+    text << page.rdbuf();
+    const std::string all = text.str();
+    const size_t from = all.find(".SH SYNOPSIS"), to = all.find(".SH DESCRIPTION");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::string synopsis = all.substr(from, to - from);
+    // roff's escaped dashes as they are read.
+    for (size_t at; (at = synopsis.find("\\-")) != std::string::npos;)
+        synopsis.erase(at, 1);
+    std::set<std::string> options;
+    for (size_t at = 0; (at = usage.find("--", at)) != std::string::npos;) {
+        size_t end = at + 2;
+        while (end < usage.size() && (std::isalnum(static_cast<unsigned char>(usage[end])) || usage[end] == '-'))
+            ++end;
+        const std::string option = usage.substr(at, end - at);
+        if (option.size() > 2 && option != "--help" && option != "--version")
+            options.insert(option);
+        at = end;
+    }
+    EXPECT_GT(options.size(), 20u);
+    for (const std::string &option : options) {
+        const bool knob = std::any_of(kKnobs.begin(), kKnobs.end(),
+                                      [&](const Knob &k) { return option == std::string("--") + k.option; });
+        // The knobs' options are filled in from their table.
+        if (!knob) {
+            EXPECT_TRUE(Contains(synopsis, option)) << option << " is missing from the synopsis";
+        }
+    }
+    EXPECT_TRUE(Contains(synopsis, "@KNOB_OPTIONS_SYNOPSIS@"));
+}
+
+// "--option=value" is "--option value".
+TEST(RenderCliTest, AnOptionsValueMayFollowAnEqualsSign)
+{
+    TempDir dir;
+    SavePicture(dir.file("in.bmp"), 5, 3, Distinct);
+    ASSERT_EQ(Render(dir, {"adjust", "--red", "10", "--contrast", "-40", dir.file("in.bmp"),
+                           dir.file("spaced.bmp")}).exitCode, 0);
+    const Outcome o = Render(dir, {"adjust", "--red=10", "--contrast=-40", dir.file("in.bmp"),
+                                   dir.file("joined.bmp")});
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(ReadFile(dir.file("joined.bmp")), ReadFile(dir.file("spaced.bmp")));
+    EXPECT_NE(ReadFile(dir.file("joined.bmp")), ReadFile(dir.file("in.bmp")));
 }
 
 // ---- adjust --------------------------------------------------------------------
@@ -299,7 +366,11 @@ TEST_P(FailureTest, ExitsWithItsCodeAndWritesNothing)
     EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
     EXPECT_TRUE(Contains(o.err, substitute(c.message))) << "stderr: " << o.err;
     if (c.exitCode == 2) {
-        EXPECT_TRUE(Contains(o.err, "usage:")) << "stderr: " << o.err;
+        // A usage error is one line and a pointer to the help, not the usage.
+        EXPECT_EQ(o.err.rfind("lumivane-render: ", 0), 0u) << "stderr: " << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 2) << "stderr: " << o.err;
+        EXPECT_TRUE(Contains(o.err, "\nTry 'lumivane-render --help' for more information.\n"))
+            << "stderr: " << o.err;
     }
     EXPECT_EQ(ListFolder(dir.path()), before) << "a file was written or left behind";
     EXPECT_TRUE(fs::is_empty(dir.file("folder")));
@@ -350,6 +421,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"OptionOfTheOtherCommand", {"adjust", "--tint", "1,2,3", "{IN}", "{OUT}"}, 2,
                  "unknown option --tint"},
         FailCase{"MissingValue", {"adjust", "{IN}", "{OUT}", "--red"}, 2, "--red needs a value"},
+        FailCase{"UnknownOptionWithEquals", {"adjust", "--hue=3", "{IN}", "{OUT}"}, 2,
+                 "unknown option --hue"},
+        FailCase{"EmptyValueAfterEquals", {"adjust", "--red=", "{IN}", "{OUT}"}, 2,
+                 "--red: not an integer: ''"},
         FailCase{"RedTooHigh", {"adjust", "--red", "256", "{IN}", "{OUT}"}, 2, "--red"},
         FailCase{"GreenTooLow", {"adjust", "--green", "-256", "{IN}", "{OUT}"}, 2, "--green"},
         FailCase{"BlueNotANumber", {"adjust", "--blue", "abc", "{IN}", "{OUT}"}, 2, "--blue"},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -165,6 +167,15 @@ TEST(RenderFormats, TheOutputsNameOrFormatDecidesWhatIsWritten)
         {{}, "a.ppm", "P6"},
         {{}, "a.dib", "BM"},
         {{}, "a", "BM"},
+        // Every spelling of a format's extension is that format.
+        {{}, "a.jpeg", "\xff\xd8\xff"},
+        {{}, "a.jpe", "\xff\xd8\xff"},
+        {{}, "a.JFIF", "\xff\xd8\xff"},
+        {{}, "a.jif", "\xff\xd8\xff"},
+        {{}, "a.TIFF", "II*"},
+        // --format decides, whatever the name; its value may follow '='.
+        {{"--format=png"}, "e.data", "\x89PNG"},
+        {{"--format", "png"}, "e.gif", "\x89PNG"},
         {{"--format", "png"}, "b.jpg", "\x89PNG"},
         {{"--format", "jpeg"}, "b.png", "\xff\xd8\xff"},
         {{"--format", "TIFF"}, "b.bmp", "II*"},
@@ -259,6 +270,88 @@ TEST(RenderFormats, ABatchRendersEveryGoodFileAndNamesEachBadOne)
 // A batch's workers draw each file on the last one's surface when the
 // sizes agree: nothing of the last file (pixels, noise, metadata) may
 // reach the next.
+// The number of times `part` stands in `text`.
+size_t Count(const std::string &text, const std::string &part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// Finer channels than the render keeps are said once per file, alone and
+// in a batch; an 8-bit file and a 16-bit one that holds only 8-bit values
+// lose nothing and are not named.
+TEST(RenderFormats, AFileOfMoreThan8BitsIsNamedOnceWithItsDepth)
+{
+    TempDir dir;
+    QImage deep(20, 10, QImage::Format_RGBX64);
+    QImage exact(20, 10, QImage::Format_RGBX64);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            deep.setPixelColor(x, y, QColor::fromRgba64(uint16_t(x * 3001 + 7), uint16_t(y * 5003 + 1), 999));
+            exact.setPixelColor(x, y, QColor::fromRgba64(uint16_t(x * 257), uint16_t(y * 257), 0));
+        }
+    ASSERT_TRUE(deep.save(QString::fromStdString(dir.file("deep.png"))));
+    ASSERT_TRUE(exact.save(QString::fromStdString(dir.file("exact.png"))));
+    Save(dir, "plain.png");
+    const std::string avif = "avifenc -d 10 --lossless " + ShellQuote(dir.file("deep.png")) + " " +
+                             ShellQuote(dir.file("ten.avif")) + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(avif.c_str()), 0) << avif;
+
+    const Outcome alone = Render(dir, {"adjust", "--red", "4", "deep.png", "out.png"});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(alone.err, "lumivane-render: deep.png: it has 16 bits per channel; written with 8\n");
+
+    fs::create_directory(dir.file("out"));
+    const Outcome batch = Render(dir, {"adjust", "--red", "4", "--out-dir", "out", "deep.png",
+                                       "ten.avif", "plain.png", "exact.png"});
+    ASSERT_EQ(batch.exitCode, 0) << batch.err;
+    EXPECT_EQ(Count(batch.err, "lumivane-render: deep.png: it has 16 bits per channel; written with 8\n"), 1u)
+        << batch.err;
+    EXPECT_EQ(Count(batch.err, "lumivane-render: ten.avif: it has 10 bits per channel; written with 8\n"), 1u)
+        << batch.err;
+    EXPECT_EQ(Count(batch.err, "bits per channel"), 2u) << batch.err;
+}
+
+// A system that starts no more threads: the batch shares its files among
+// the threads it has (its own at least), and the knobs' helper thread is
+// done without; every file comes out as with threads.
+TEST(RenderFormats, WithoutThreadsABatchRendersEveryFileOnItsOwnThread)
+{
+    TempDir dir;
+    fs::create_directory(dir.file("out"));
+    fs::create_directory(dir.file("alone"));
+    const std::vector<std::string> names = {"a.png", "b.bmp", "c.png", "d.bmp"};
+    for (size_t i = 0; i < names.size(); ++i)
+        Save(dir, names[i], 300 + int(i), 200);
+    std::vector<std::string> args = {"adjust", "--smoothfx", "1", "--red", "20"};
+    std::vector<std::string> batch = args;
+    batch.insert(batch.end(), {"--out-dir", "alone"});
+    batch.insert(batch.end(), names.begin(), names.end());
+    ASSERT_EQ(Render(dir, batch).exitCode, 0);
+
+    batch[batch.size() - names.size() - 1] = "out";
+    // Under AddressSanitizer the stand-in comes before its runtime, which
+    // it would otherwise refuse.
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanBefore = asan ? asan : "";
+    setenv("ASAN_OPTIONS", (asanBefore + ":verify_asan_link_order=0").c_str(), 1);
+    setenv("LD_PRELOAD", LUMIVANE_FAIL_THREADS_PATH, 1);
+    const Outcome o = Render(dir, batch);
+    unsetenv("LD_PRELOAD");
+    if (asan)
+        setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
+    ASSERT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(o.err, "");
+    for (const std::string &name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadFile(dir.file("out/" + name)), ReadFile(dir.file("alone/" + name)));
+    }
+}
+
 TEST(RenderFormats, ABatchOfOneSizeMakesEachFileAsARunOfItsOwn)
 {
     TempDir dir;
@@ -386,8 +479,11 @@ TEST_P(RenderUsage, IsRefusedBeforeAnythingIsWritten)
     const std::set<std::string> before = Listing(dir.path()), outBefore = Listing(dir.file("out"));
     const Outcome o = Render(dir, c.args);
     EXPECT_EQ(o.exitCode, 2) << o.err;
+    // One line naming the problem, one pointing to the help.
     EXPECT_TRUE(Contains(o.err, c.message)) << o.err;
-    EXPECT_TRUE(Contains(o.err, "usage:")) << o.err;
+    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 2) << o.err;
+    EXPECT_TRUE(o.err.rfind("lumivane-render: ", 0) == 0) << o.err;
+    EXPECT_TRUE(Contains(o.err, "\nTry 'lumivane-render --help' for more information.\n")) << o.err;
     EXPECT_EQ(Listing(dir.path()), before);
     EXPECT_EQ(Listing(dir.file("out")), outBefore);
     EXPECT_EQ(Listing(dir.file("in")), std::set<std::string>{"a.bmp"});
@@ -423,8 +519,70 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"BatchOntoAFile", {"adjust", "--out-dir", "a.bmp", "in/a.bmp"}, "Not a directory"},
         UsageCase{"BatchOfTwoSameNames", {"adjust", "--out-dir", "out", "a.bmp", "in/a.bmp"},
                   "both be written to a.bmp"},
-        UsageCase{"BatchFromStandardInput", {"adjust", "--out-dir", "out", "-"}, "standard input"}),
+        UsageCase{"BatchFromStandardInput", {"adjust", "--out-dir", "out", "-"}, "standard input"},
+        UsageCase{"FlagWithAValue", {"adjust", "--strip=yes", "a.bmp", "b.bmp"},
+                  "--strip takes no value"},
+        UsageCase{"RepeatedWithEquals", {"adjust", "--red=1", "--red", "2", "a.bmp", "b.bmp"},
+                  "--red is given more than once"},
+        // A name the renderer cannot write: refused before anything is read.
+        UsageCase{"GifOutput", {"adjust", "a.bmp", "b.gif"},
+                  "b.gif: Lumivane reads GIF pictures but cannot write them; it writes BMP, PNG, "
+                  "JPEG, TIFF, WebP, PPM, HEIC, AVIF and JPEG XL."},
+        UsageCase{"TgaOutput", {"adjust", "a.bmp", "b.TGA"}, "b.TGA: Lumivane reads TGA pictures"},
+        UsageCase{"PgmOutput", {"adjust", "a.bmp", "b.pgm"}, "b.pgm: Lumivane reads PGM pictures"},
+        UsageCase{"TextOutput", {"adjust", "a.bmp", "b.txt"},
+                  "b.txt: .txt names no picture format Lumivane writes; it writes BMP,"},
+        UsageCase{"CompositeGifOutput",
+                  {"composite", "--dest", "a.bmp", "--source", "a.bmp", "--out", "b.gif"},
+                  "b.gif: Lumivane reads GIF pictures"}),
     [](const ::testing::TestParamInfo<UsageCase> &info) { return std::string(info.param.name); });
+
+// A picture is not poured onto a terminal; redirected, the same command
+// writes it.
+TEST(RenderFormats, AStandardOutputThatIsATerminalIsRefused)
+{
+    TempDir dir;
+    Save(dir, "a.bmp");
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const std::string terminal = ttyname(slave);
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"adjust", "a.bmp", "-"},
+          std::vector<std::string>{"adjust", "--format", "png", "a.bmp", "-"},
+          std::vector<std::string>{"composite", "--dest", "a.bmp", "--source", "a.bmp", "--out", "-"}}) {
+        SCOPED_TRACE(args.back());
+        const Outcome o = Render(dir, args, "/dev/null", terminal);
+        EXPECT_EQ(o.exitCode, 2);
+        EXPECT_EQ(o.err, "lumivane-render: standard output is a terminal; give an output file or "
+                         "redirect it\nTry 'lumivane-render --help' for more information.\n");
+    }
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char byte;
+    EXPECT_LE(read(master, &byte, 1), 0) << "something was written to the terminal";
+    close(slave);
+    close(master);
+    const Outcome o = Render(dir, {"adjust", "a.bmp", "-"});
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_TRUE(StartsWith(o.out, "BM"));
+}
+
+// An empty file or stream holds no picture: refused with its name, and
+// nothing is written.
+TEST(RenderFormats, AnEmptyInputIsRefusedWithItsName)
+{
+    TempDir dir;
+    WriteFile(dir.file("empty.jpg"), {});
+    for (const char *input : {"empty.jpg", "-"}) {
+        SCOPED_TRACE(input);
+        const Outcome o = Render(dir, {"adjust", input, "out.bmp"},
+                                 std::string(input) == "-" ? dir.file("empty.jpg") : "/dev/null");
+        EXPECT_EQ(o.exitCode, 1);
+        EXPECT_EQ(o.err, std::string("lumivane-render: ") +
+                             (std::string(input) == "-" ? "standard input" : "empty.jpg") +
+                             ": it is empty, not a picture\n");
+        EXPECT_FALSE(fs::exists(dir.file("out.bmp")));
+    }
+}
 
 TEST(RenderFormats, DoubleDashEndsTheOptions)
 {

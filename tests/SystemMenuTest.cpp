@@ -325,13 +325,18 @@ TEST_F(PictureWindowMenu, HoldsThePopupItemsOnceAtTheTopAndRoutesThemBack)
 {
     Start({MakePicture(QStringLiteral("w.bmp"), 8, 8)});
     TWindowMenu *menu = GetSystemMenu(form1, false);
-    EXPECT_EQ(Texts(menu), Join({{"Help", "About", "-", "Be Silent", "Make Noise", "-"}, kStandard}));
+    // Help shows its key, as the system's own entries show theirs.
+    EXPECT_EQ(Texts(menu), Join({{"Help\tF1", "About", "-", "Be Silent", "Make Noise", "-",
+                                  "Clipping Warning", "Histogram", "-"},
+                                 kStandard}));
     for (int i : {3, 4}) {
         EXPECT_EQ(menu->Entries()[i].type, MFT_RADIOCHECK); // radio items, never checked
         EXPECT_EQ(menu->Entries()[i].state, 0u);
     }
 
-    // Alt+Space opens it; its first entry shows the help window.
+    // Alt+Space opens it; its first entry shows the help window. (The start
+    // hands the activation to the knob panel first.)
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form4));
     form1->activateWindow();
     QApplication::setActiveWindow(form1);
     QCoreApplication::processEvents();

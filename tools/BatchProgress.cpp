@@ -2,10 +2,12 @@
 
 #include "Win.h"
 #include "RenderJob.h"
+#include "MessageText.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <ostream>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -23,12 +25,12 @@ BatchProgress::BatchProgress(size_t total, std::ostream &err)
 {
 }
 
-void BatchProgress::Warnings(const TWin &picture)
+void BatchProgress::Warnings(const TWin &picture, const std::string &name)
 {
     std::lock_guard lock(lock_);
-    if (showProgress_ && !picture.Extras.warnings.empty())
+    if (showProgress_ && (!picture.Extras.warnings.empty() || picture.Extras.deepChannels))
         err_ << kClearLine;
-    TellWarnings(picture, err_);
+    TellWarnings(picture, name, err_);
 }
 
 void BatchProgress::Finished(const std::string *failure)
@@ -55,13 +57,24 @@ std::string BatchProgress::Line() const
 {
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     const double rate = seconds > 0 ? double(done_) / seconds : 0;
-    std::ostringstream line;
-    line.setf(std::ios::fixed);
-    line.precision(1);
-    line << kClearLine << done_ << "/" << total_ << " files, " << rate << " files/s";
+    // The rate as the user's language writes a decimal, without the group
+    // separators that would make "1,234.5" of it.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const std::string done = std::to_string(done_), total = std::to_string(total_),
+                      perSecond = locale.toString(rate, 'f', 1).toStdString();
     if (done_ < total_ && rate > 0)
-        line << ", about " << long(std::ceil(double(total_ - done_) / rate)) << " s left";
-    return line.str();
+        return kClearLine +
+               platform::fillIn(
+                   //: a batch's progress: files done, of all, files a second, seconds left
+                   QCoreApplication::translate("Renderer",
+                                               "%1/%2 files, %3 files/s, about %4 s left"),
+                   {done, total, perSecond,
+                    std::to_string(long(std::ceil(double(total_ - done_) / rate)))});
+    return kClearLine + platform::fillIn(
+                            //: a batch's progress: files done, of all, files a second
+                            QCoreApplication::translate("Renderer", "%1/%2 files, %3 files/s"),
+                            {done, total, perSecond});
 }
 
 } // namespace render

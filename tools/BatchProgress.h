@@ -18,7 +18,7 @@ public:
     BatchProgress(size_t total, std::ostream &err);
 
     // The warnings of a picture's load.
-    void Warnings(const TWin &picture);
+    void Warnings(const TWin &picture, const std::string &name);
     // One file done; `failure` is its message, or null when it was saved.
     void Finished(const std::string *failure);
     // Files that failed so far.

@@ -5,18 +5,17 @@
 #include "DeferredSync.h"
 #include "BatchProgress.h"
 #include "RenderJob.h"
+#include "MessageText.h"
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
-
-#include <malloc.h>
 
 namespace render {
 
@@ -29,11 +28,6 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
     // Each file is put under its name only once its bytes are written, and
     // all are made durable by one sync at the end instead of two each.
     platform::DeferredSync durable;
-    // Every file's pictures take tens of megabytes, which the C library
-    // would map afresh for each file and the system fault in, zeroed, page
-    // by page; kept in the heap instead, the next file reuses the pages.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, INT_MAX);
 
     const auto work = [&] {
         const platform::DeferredSync::Scope deferred(durable);
@@ -46,10 +40,11 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
             try {
                 std::error_code ec;
                 if (fs::is_directory(input, ec))
-                    throw std::runtime_error("Is a directory");
+                    throw std::runtime_error(platform::fillIn(
+                        QCoreApplication::translate("Renderer", "Is a directory")));
                 std::unique_ptr<TWin> source;
                 TWin::LoadBitmapFile(source, input);
-                progress.Warnings(*source);
+                progress.Warnings(*source, input);
                 std::unique_ptr<TWin> dest = CopyOf(*source, std::move(spare));
                 // Each file from the start of the noise sequence, as a run
                 // of its own would make it; the state is this thread's.
@@ -68,8 +63,13 @@ int RunBatch(const RenderRequest &a, std::ostream &err)
     const size_t workers =
         std::max<size_t>(1, std::min<size_t>(std::thread::hardware_concurrency(), total));
     std::vector<std::thread> threads;
-    for (size_t t = 1; t < workers; ++t)
-        threads.emplace_back(work);
+    try {
+        for (size_t t = 1; t < workers; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error &) {
+        // No more threads to be had: the files are shared among those that
+        // started, this one at least.
+    }
     work();
     for (std::thread &t : threads)
         t.join();

@@ -7,6 +7,8 @@
 namespace render {
 
 std::string Usage();
+// The program's name and version, and where it comes from: --version.
+std::string Version();
 
 // The items with `between` between them, and `last` before the last one:
 // "a, b or c".

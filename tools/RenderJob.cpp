@@ -1,7 +1,10 @@
 #include "RenderJob.h"
 
 #include "Win.h"
+#include "MessageText.h"
+#include "PictureFile.h"
 #include "RenderStreams.h"
+#include "SrgbCopy.h"
 
 #include <cstring>
 #include <ostream>
@@ -21,26 +24,36 @@ void LoadNamed(std::unique_ptr<TWin> &win, const std::string &name)
     }
 }
 
+} // namespace
+
 void LoadInput(std::unique_ptr<TWin> &win, const std::string &name, std::ostream &err)
 {
     if (name == "-")
-        TWin::LoadPictureBytes(win, ReadStandardInput(), kStdinName);
+        TWin::LoadPictureBytes(win, ReadStandardInput(), StdinName());
     else
         LoadNamed(win, name);
-    TellWarnings(*win, err);
+    TellWarnings(*win, name == "-" ? StdinName() : name, err);
 }
-
-} // namespace
 
 std::string Named(const std::string &name, const std::string &error)
 {
-    return error.find(name) != std::string::npos ? error : name + ": " + error;
+    return error.find(name) != std::string::npos ? error : platform::namedMessage(name, error);
 }
 
-void TellWarnings(const TWin &win, std::ostream &err)
+void TellWarnings(const TWin &win, const std::string &name, std::ostream &err)
 {
     for (const std::string &warning : win.Extras.warnings)
         err << "lumivane-render: " << warning << "\n";
+    // The program asks before its Save drops the finer values; the
+    // renderer, which asks nothing, tells it.
+    if (win.Extras.deepChannels)
+        err << "lumivane-render: "
+            << platform::fillIn(
+                   //: %1 is the file's name, %2 its bits per channel (10, 12, 16...)
+                   QCoreApplication::translate("Renderer",
+                                               "%1: it has %2 bits per channel; written with 8"),
+                   {name, std::to_string(win.Extras.channelBits)})
+            << "\n";
 }
 
 std::unique_ptr<TWin> CopyOf(const TWin &picture, std::unique_ptr<TWin> spare)
@@ -56,9 +69,7 @@ std::unique_ptr<TWin> CopyOf(const TWin &picture, std::unique_ptr<TWin> spare)
     if (picture.empty())
         return copy;
     if (copy->empty())
-        throw std::runtime_error("Not enough memory to open a picture of " +
-                                 std::to_string(picture.width()) + " x " +
-                                 std::to_string(picture.height()) + " pixels");
+        throw std::runtime_error(NotEnoughMemory(picture.width(), picture.height()));
     std::memcpy(copy->Bits, picture.Bits, size_t(picture.Stride) * size_t(picture.height()));
     copy->Metadata = picture.Metadata;
     copy->Extras = {};
@@ -82,14 +93,16 @@ void Draw(const RenderRequest &r, TWin &dest, TWin &source)
 
 void SaveOutput(TWin &picture, const std::string &out, const RenderRequest &a)
 {
+    if (a.toSrgb)
+        ConvertToSrgb(picture, (a.knobs ? a.source : a.dest).c_str());
     if (a.strip)
         picture.Metadata = {};
     if (out == "-") {
         WriteStandardOutput(
-            picture.EncodePicture(a.format.value_or(PictureFormat::Bmp), a.quality, "standard output"));
+            picture.EncodePicture(a.format.value_or(PictureFormat::Bmp), a.quality, StdoutName()));
         return;
     }
-    picture.SavePictureFile(out, a.format.value_or(PictureFormatForName(out)), a.quality);
+    picture.SavePictureFile(out, a.format ? *a.format : PictureFormatForName(out), a.quality);
 }
 
 void Run(const RenderRequest &a, std::ostream &err)
@@ -101,9 +114,15 @@ void Run(const RenderRequest &a, std::ostream &err)
         dest = CopyOf(*source);
     } else {
         LoadNamed(dest, a.dest);
-        TellWarnings(*dest, err);
-        LoadNamed(source, a.source);
-        TellWarnings(*source, err);
+        TellWarnings(*dest, a.dest, err);
+        if (a.source == a.dest) {
+            // One read of one file.
+            source = CopyOf(*dest);
+            source->Extras = dest->Extras;
+        } else {
+            LoadNamed(source, a.source);
+            TellWarnings(*source, a.source, err);
+        }
     }
     Draw(a, *dest, *source);
     SaveOutput(*dest, a.out, a);

@@ -17,7 +17,10 @@ std::string Named(const std::string &name, const std::string &error);
 
 // What a picture's load found damaged or dropped, one line each; the
 // render goes on.
-void TellWarnings(const TWin &win, std::ostream &err);
+void TellWarnings(const TWin &win, const std::string &name, std::ostream &err);
+
+// Loads a file, or standard input for '-', telling its warnings on `err`.
+void LoadInput(std::unique_ptr<TWin> &win, const std::string &name, std::ostream &err);
 
 // A copy of the picture's pixels and metadata, to draw on: in `spare`
 // when it is a picture of the same size (a batch's last result, whose

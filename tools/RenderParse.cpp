@@ -3,6 +3,7 @@
 #include "Knobs.h"
 #include "PictureFormat.h"
 #include "RenderHelp.h"
+#include "MessageText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,6 +19,12 @@ namespace render {
 
 namespace {
 
+// A usage error in the words of `sentence`, with its arguments.
+[[noreturn]] void Refuse(const QString &sentence, std::initializer_list<std::string_view> arguments = {})
+{
+    throw UsageError(platform::fillIn(sentence, arguments));
+}
+
 int32_t ParseInt(const std::string &option, const std::string &text, int64_t lo = INT32_MIN,
                  int64_t hi = INT32_MAX)
 {
@@ -26,10 +33,12 @@ int32_t ParseInt(const std::string &option, const std::string &text, int64_t lo 
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || *end != '\0' ||
         errno == ERANGE)
-        throw UsageError(option + ": not an integer: '" + text + "'");
+        //: %1 is an option (--red), %2 the value given
+        Refuse(QCoreApplication::translate("Renderer", "%1: not an integer: '%2'"), {option, text});
     if (v < lo || v > hi)
-        throw UsageError(option + ": " + text + " is outside " + std::to_string(lo) + ".." +
-                         std::to_string(hi));
+        //: %1 is an option (--red), %2 the value given, %3..%4 the range it must lie in
+        Refuse(QCoreApplication::translate("Renderer", "%1: %2 is outside %3..%4"),
+               {option, text, std::to_string(lo), std::to_string(hi)});
     return int32_t(v);
 }
 
@@ -39,10 +48,12 @@ float ParseReal(const std::string &option, const std::string &text)
     char *end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) || *end != '\0')
-        throw UsageError(option + ": not a number: '" + text + "'");
+        //: %1 is an option (--angle), %2 the value given
+        Refuse(QCoreApplication::translate("Renderer", "%1: not a number: '%2'"), {option, text});
     // Too large for single precision; a value that underflows is kept.
     if (errno == ERANGE && std::isinf(v))
-        throw UsageError(option + ": " + text + " is out of range");
+        //: %1 is an option (--angle), %2 the value given
+        Refuse(QCoreApplication::translate("Renderer", "%1: %2 is out of range"), {option, text});
     return v;
 }
 
@@ -59,8 +70,10 @@ std::vector<std::string> SplitList(const std::string &option, const std::string 
         start = comma + 1;
     }
     if (parts.size() != count)
-        throw UsageError(option + ": expected " + std::to_string(count) +
-                         " comma-separated values, got '" + text + "'");
+        //: %1 is an option (--center), %2 how many values it takes, %3 the value given
+        Refuse(QCoreApplication::translate("Renderer",
+                                           "%1: expected %2 comma-separated values, got '%3'"),
+               {option, std::to_string(count), text});
     return parts;
 }
 
@@ -72,7 +85,7 @@ struct ParsedArgs {
 };
 
 // Options that take no value.
-const std::vector<std::string> kFlags{"strip"};
+const std::vector<std::string> kFlags{"strip", "to-srgb"};
 
 ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
                         const std::vector<std::string> &known)
@@ -84,23 +97,35 @@ ParsedArgs ParseOptions(const std::vector<std::string> &args, size_t first,
         if (!optionsEnded && a == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && a.size() > 2 && a.compare(0, 2, "--") == 0) {
-            const std::string name = a.substr(2);
+            // "--name value" or "--name=value".
+            const size_t equals = a.find('=');
+            const std::string name = a.substr(2, equals == std::string::npos ? equals : equals - 2);
+            const std::string option = "--" + name;
             bool isKnown = false;
             for (const std::string &k : known)
                 isKnown = isKnown || k == name;
             const bool isFlag =
                 std::find(kFlags.begin(), kFlags.end(), name) != kFlags.end();
             if (!isKnown && !isFlag)
-                throw UsageError("unknown option " + a);
+                Refuse(QCoreApplication::translate("Renderer", "unknown option %1"), {option});
             if (isFlag) {
+                if (equals != std::string::npos)
+                    Refuse(QCoreApplication::translate("Renderer", "%1 takes no value"), {option});
                 if (!parsed.flags.insert(name).second)
-                    throw UsageError(a + " is given more than once");
+                    Refuse(QCoreApplication::translate("Renderer", "%1 is given more than once"),
+                           {option});
                 continue;
             }
-            if (i + 1 >= args.size())
-                throw UsageError(a + " needs a value");
-            if (!parsed.options.emplace(name, args[++i]).second)
-                throw UsageError(a + " is given more than once");
+            std::string value;
+            if (equals != std::string::npos)
+                value = a.substr(equals + 1);
+            else if (i + 1 < args.size())
+                value = args[++i];
+            else
+                Refuse(QCoreApplication::translate("Renderer", "%1 needs a value"), {option});
+            if (!parsed.options.emplace(name, value).second)
+                Refuse(QCoreApplication::translate("Renderer", "%1 is given more than once"),
+                       {option});
         } else {
             parsed.positional.push_back(a);
         }
@@ -114,12 +139,27 @@ void ParseOutputOptions(const ParsedArgs &p, RenderRequest &a)
     if (const auto it = p.options.find("format"); it != p.options.end()) {
         a.format = PictureFormatNamed(it->second);
         if (!a.format)
-            throw UsageError("--format: unknown format '" + it->second + "'; one of " +
-                             Join(PictureFormatNames()));
+            //: %1 is the format given, %2 the formats' own names: "bmp, png, jpeg, ..."
+            Refuse(QCoreApplication::translate("Renderer", "--format: unknown format '%1'; one of %2"),
+                   {it->second, Join(PictureFormatNames())});
     }
     if (const auto it = p.options.find("quality"); it != p.options.end())
         a.quality = ParseInt("--quality", it->second, 1, 100);
     a.strip = p.flags.count("strip") > 0;
+    a.toSrgb = p.flags.count("to-srgb") > 0;
+}
+
+// An output name whose extension asks for a format that is not written is
+// refused before anything is read or written.
+void CheckOutputName(const RenderRequest &a, const std::string &out)
+{
+    if (a.format || out == "-")
+        return;
+    try {
+        PictureFormatForName(out);
+    } catch (const UnwritableName &e) {
+        throw UsageError(e.what());
+    }
 }
 
 // Each input's output in DIR; refuses what would overwrite an input or
@@ -128,42 +168,43 @@ void PlanBatch(const std::vector<std::string> &inputs, RenderRequest &a)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::is_directory(a.outDir, ec))
-        throw UsageError("--out-dir " + a.outDir + ": " +
-                         (fs::exists(a.outDir, ec) ? "Not a directory" : "No such directory"));
+    if (!fs::is_directory(a.outDir, ec)) {
+        if (fs::exists(a.outDir, ec))
+            Refuse(QCoreApplication::translate("Renderer", "--out-dir %1: Not a directory"),
+                   {a.outDir});
+        Refuse(QCoreApplication::translate("Renderer", "--out-dir %1: No such directory"),
+               {a.outDir});
+    }
     std::set<std::string> names;
     for (const std::string &input : inputs) {
         if (input == "-")
-            throw UsageError("--out-dir takes files, not standard input");
+            Refuse(QCoreApplication::translate("Renderer", "--out-dir takes files, not standard input"));
         fs::path name = fs::path(input).filename();
         if (name.empty() || name == "." || name == "..")
-            throw UsageError("'" + input + "' names no file");
+            Refuse(QCoreApplication::translate("Renderer", "'%1' names no file"), {input});
         const fs::path folder = fs::path(input).parent_path();
         if (fs::equivalent(folder.empty() ? fs::path(".") : folder, a.outDir, ec))
-            throw UsageError("--out-dir " + a.outDir + " is the folder of " + input +
-                             "; its pictures would be overwritten");
+            //: %1 is the folder given, %2 an input file in it
+            Refuse(QCoreApplication::translate(
+                       "Renderer", "--out-dir %1 is the folder of %2; its pictures would be overwritten"),
+                   {a.outDir, input});
         if (a.format)
             name.replace_extension(PictureFormatExtension(*a.format));
         if (!names.insert(name.string()).second)
-            throw UsageError("two inputs would both be written to " + name.string() + " in " +
-                             a.outDir);
+            //: %1 is a file's name, %2 the folder given
+            Refuse(QCoreApplication::translate("Renderer",
+                                               "two inputs would both be written to %1 in %2"),
+                   {name.string(), a.outDir});
+        // An output of a format that is not written (a GIF's own name) fails
+        // as that file's save, named, and the rest go on.
         a.batch.emplace_back(input, (fs::path(a.outDir) / name).string());
     }
 }
 
-RenderRequest ParseAdjust(const std::vector<std::string> &args)
+// The knobs' options, each at 0 unless given.
+KnobPositions ParseKnobs(const ParsedArgs &p)
 {
-    std::vector<std::string> known{"format", "quality", "out-dir"};
-    for (const Knob &k : kKnobs)
-        known.push_back(k.option);
-    const ParsedArgs p = ParseOptions(args, 1, known);
-    const auto outDir = p.options.find("out-dir");
-    if (outDir == p.options.end() && p.positional.size() != 2)
-        throw UsageError("adjust needs INPUT and OUTPUT");
-    if (outDir != p.options.end() && p.positional.empty())
-        throw UsageError("adjust --out-dir needs at least one INPUT");
-    RenderRequest a;
-    KnobPositions &knobs = a.knobs.emplace();
+    KnobPositions knobs{};
     for (size_t i = 0; i < kKnobCount; ++i) {
         const Knob &k = kKnobs[i];
         const auto it = p.options.find(k.option);
@@ -171,6 +212,28 @@ RenderRequest ParseAdjust(const std::vector<std::string> &args)
                        ? 0
                        : ParseInt(std::string("--") + k.option, it->second, k.min, k.max);
     }
+    return knobs;
+}
+
+// The knobs' option names, then `others`.
+std::vector<std::string> KnobOptionsAnd(std::vector<std::string> others)
+{
+    for (const Knob &k : kKnobs)
+        others.push_back(k.option);
+    return others;
+}
+
+RenderRequest ParseAdjust(const std::vector<std::string> &args)
+{
+    const std::vector<std::string> known = KnobOptionsAnd({"format", "quality", "out-dir"});
+    const ParsedArgs p = ParseOptions(args, 1, known);
+    const auto outDir = p.options.find("out-dir");
+    if (outDir == p.options.end() && p.positional.size() != 2)
+        Refuse(QCoreApplication::translate("Renderer", "adjust needs INPUT and OUTPUT"));
+    if (outDir != p.options.end() && p.positional.empty())
+        Refuse(QCoreApplication::translate("Renderer", "adjust --out-dir needs at least one INPUT"));
+    RenderRequest a;
+    a.knobs = ParseKnobs(p);
     ParseOutputOptions(p, a);
     if (outDir != p.options.end()) {
         a.outDir = outDir->second;
@@ -180,6 +243,26 @@ RenderRequest ParseAdjust(const std::vector<std::string> &args)
     a.source = p.positional[0];
     a.dest = p.positional[0];
     a.out = p.positional[1];
+    CheckOutputName(a, a.out);
+    return a;
+}
+
+RenderRequest ParseStats(const std::vector<std::string> &args)
+{
+    const std::vector<std::string> known = KnobOptionsAnd({});
+    const ParsedArgs p = ParseOptions(args, 1, known);
+    if (!p.flags.empty())
+        //: %1 is an option's name without its dashes: strip, to-srgb
+        Refuse(QCoreApplication::translate("Renderer", "stats saves nothing: --%1 does not apply"),
+               {*p.flags.begin()});
+    if (p.positional.empty())
+        Refuse(QCoreApplication::translate("Renderer", "stats needs at least one INPUT"));
+    if (std::count(p.positional.begin(), p.positional.end(), "-") > 1)
+        Refuse(QCoreApplication::translate("Renderer", "standard input ('-') can be read only once"));
+    RenderRequest a;
+    a.knobs = ParseKnobs(p);
+    a.stats = true;
+    a.inputs = p.positional;
     return a;
 }
 
@@ -191,7 +274,8 @@ RenderRequest ParseComposite(const std::vector<std::string> &args)
          "brightness", "contrast", "intensity", "tint", "effect", "clamp", "crop", "repeat",
          "format", "quality"});
     if (!p.positional.empty())
-        throw UsageError("unexpected argument '" + p.positional[0] + "'");
+        Refuse(QCoreApplication::translate("Renderer", "unexpected argument '%1'"),
+               {p.positional[0]});
     RenderRequest a;
     CompositeArgs &c = a.args;
     const auto get = [&](const char *name) -> const std::string * {
@@ -201,13 +285,15 @@ RenderRequest ParseComposite(const std::vector<std::string> &args)
     const auto required = [&](const char *name) {
         const std::string *v = get(name);
         if (!v)
-            throw UsageError(std::string("composite needs --") + name);
+            //: %1 is an option's name without its dashes: dest, source, out
+            Refuse(QCoreApplication::translate("Renderer", "composite needs --%1"), {name});
         return *v;
     };
     a.dest = required("dest");
     a.source = required("source");
     a.out = required("out");
     ParseOutputOptions(p, a);
+    CheckOutputName(a, a.out);
     if (const std::string *v = get("center")) {
         const auto xy = SplitList("--center", *v, 2);
         a.centerGiven = true;
@@ -262,12 +348,14 @@ RenderRequest ParseComposite(const std::vector<std::string> &args)
 RenderRequest ParseRequest(const std::vector<std::string> &args)
 {
     if (args.empty())
-        throw UsageError("no command given");
+        Refuse(QCoreApplication::translate("Renderer", "no command given"));
     if (args[0] == "adjust")
         return ParseAdjust(args);
     if (args[0] == "composite")
         return ParseComposite(args);
-    throw UsageError("unknown command '" + args[0] + "'");
+    if (args[0] == "stats")
+        return ParseStats(args);
+    Refuse(QCoreApplication::translate("Renderer", "unknown command '%1'"), {args[0]});
 }
 
 } // namespace render

@@ -36,9 +36,15 @@ struct RenderRequest {
     int32_t quality = kDefaultPictureQuality;
     // --strip: the outputs carry no metadata and no colour profile.
     bool strip = false;
+    // --to-srgb: the outputs' values are converted from the picture's
+    // colour profile to sRGB, and say so instead of carrying the profile.
+    bool toSrgb = false;
     // adjust --out-dir: the folder, and every input with its output.
     std::string outDir;
     std::vector<std::pair<std::string, std::string>> batch;
+    // stats: every input, whose counts are printed instead of saved.
+    bool stats = false;
+    std::vector<std::string> inputs;
 };
 
 } // namespace render

@@ -1,5 +1,7 @@
 #include "RenderStreams.h"
 
+#include "MessageText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -8,6 +10,18 @@
 #include <unistd.h>
 
 namespace render {
+
+std::string StdinName()
+{
+    //: how messages name the renderer's standard input, in place of a file's name
+    return platform::fillIn(QCoreApplication::translate("Renderer", "standard input"));
+}
+
+std::string StdoutName()
+{
+    //: how messages name the renderer's standard output, in place of a file's name
+    return platform::fillIn(QCoreApplication::translate("Renderer", "standard output"));
+}
 
 QByteArray ReadStandardInput()
 {
@@ -18,8 +32,10 @@ QByteArray ReadStandardInput()
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            throw std::runtime_error(std::string("Cannot read standard input: ") +
-                                     std::strerror(errno));
+            //: %1 is the system's reason
+            throw std::runtime_error(platform::fillIn(
+                QCoreApplication::translate("Renderer", "Cannot read standard input: %1"),
+                {std::strerror(errno)}));
         if (got == 0)
             return bytes;
         bytes.append(buffer, qsizetype(got));
@@ -35,8 +51,10 @@ void WriteStandardOutput(const QByteArray &bytes)
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
-            throw std::runtime_error(std::string("Cannot write standard output: ") +
-                                     std::strerror(put < 0 ? errno : EIO));
+            //: %1 is the system's reason
+            throw std::runtime_error(platform::fillIn(
+                QCoreApplication::translate("Renderer", "Cannot write standard output: %1"),
+                {std::strerror(put < 0 ? errno : EIO)}));
         at += put;
         left -= size_t(put);
     }

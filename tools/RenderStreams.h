@@ -4,10 +4,13 @@
 
 #include <QByteArray>
 
+#include <string>
+
 namespace render {
 
-// How messages name standard input.
-inline constexpr const char *kStdinName = "standard input";
+// How messages name standard input and standard output.
+std::string StdinName();
+std::string StdoutName();
 
 // All of standard input, up to its end.
 QByteArray ReadStandardInput();

@@ -3,6 +3,7 @@
 #include "PixelRows.h"
 
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -90,7 +91,7 @@ QImage *RasterTarget(QPainter &p)
 // device position of its top-left corner, at any device pixel ratio.
 // False when the target is not one this handles.
 bool CopyIntoBackingStore(QPainter &p, const QImage &src, const QRect &from, const QRect &to,
-                          bool devicePixels)
+                          bool devicePixels, const RowConversion &convert)
 {
     if (src.format() != QImage::Format_BGR888)
         return false;
@@ -124,7 +125,7 @@ bool CopyIntoBackingStore(QPainter &p, const QImage &src, const QRect &from, con
     // Through the const view: the backing store's image must not detach.
     auto *out = const_cast<uint8_t *>(target->constScanLine(device.y())) + 4 * size_t(device.x());
     Bgr24ToXrgb32Rows(in, src.bytesPerLine(), out, target->bytesPerLine(), size_t(device.width()),
-                      device.height());
+                      device.height(), convert);
     return true;
 }
 
@@ -141,8 +142,24 @@ void BitBlt(DrawingContext &target, int x, int y, int w, int h,
         return;
     QRect from(sx, sy, w, h);
     QRect to(x, y, w, h);
-    if (CopyIntoBackingStore(*p, *src, from, to, target.devicePixels()))
+    if (CopyIntoBackingStore(*p, *src, from, to, target.devicePixels(), target.colourConversion()))
         return;
+    // Any other target gets the converted colours from a copy.
+    QImage converted;
+    if (target.colourConversion() && src->format() == QImage::Format_BGR888) {
+        const QRect part = from & src->rect();
+        if (part.isEmpty())
+            return;
+        converted = QImage(part.size(), QImage::Format_RGB32);
+        if (converted.isNull())
+            return;
+        Bgr24ToXrgb32Rows(src->constScanLine(part.y()) + 3 * size_t(part.x()), src->bytesPerLine(),
+                          converted.bits(), converted.bytesPerLine(), size_t(part.width()),
+                          part.height(), target.colourConversion());
+        to = QRect(to.topLeft() + (part.topLeft() - from.topLeft()), part.size());
+        from = QRect(QPoint(0, 0), part.size());
+        src = &converted;
+    }
     const QPainter::CompositionMode oldMode = p->compositionMode();
     p->setCompositionMode(QPainter::CompositionMode_Source);
     const qreal scale = p->deviceTransform().m11();
@@ -190,6 +207,43 @@ void StretchBlt(DrawingContext &target, int x, int y, int w, int h,
     p->drawImage(QRectF(x, y, w, h), *src, QRectF(sx, sy, sw, sh));
     p->setRenderHint(QPainter::SmoothPixmapTransform, oldSmooth);
     p->setCompositionMode(oldMode);
+    target.finishPainting();
+}
+
+void FillDeviceRects(DrawingContext &target, const std::vector<DeviceFill> &fills)
+{
+    QPainter *p = targetPainter(target);
+    if (!p || fills.empty())
+        return;
+    const QTransform t = p->deviceTransform();
+    QImage *image = RasterTarget(*p);
+    if (image && t.type() <= QTransform::TxScale) {
+        // Where a copy into the backing store writes (CopyIntoBackingStore):
+        // the bounding rectangles of the painter's clip and of the paint's
+        // region, so that every pixel a copy wrote gets its fill.
+        QRect kept = image->rect();
+        if (p->hasClipping())
+            kept &= t.mapRect(p->clipBoundingRect()).toAlignedRect();
+        const QPaintEngine *engine = p->paintEngine();
+        if (!engine->systemClip().isEmpty())
+            kept &= engine->systemClip().boundingRect();
+        for (const DeviceFill &f : fills) {
+            const QRect r = f.rect & kept;
+            const uint32_t pixel = 0xff000000u | f.colour;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                // Through the const view: the backing store's image must not detach.
+                auto *row = reinterpret_cast<uint32_t *>(const_cast<uchar *>(image->constScanLine(y)));
+                std::fill(row + r.left(), row + r.left() + r.width(), pixel);
+            }
+        }
+        return;
+    }
+    p->save();
+    p->setWorldTransform(QTransform::fromScale(1 / t.m11(), 1 / t.m22()));
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    for (const DeviceFill &f : fills)
+        p->fillRect(f.rect, QColor(f.colour));
+    p->restore();
     target.finishPainting();
 }
 

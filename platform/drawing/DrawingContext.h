@@ -6,9 +6,12 @@
 // context over a QPainter that is already painting a window or an image.
 // Copies always take their source from a memory context.
 
+#include "PixelRows.h"
+
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -38,9 +41,16 @@ public:
     bool devicePixels() const { return devicePixels_; }
     void setDevicePixels(bool on) { devicePixels_ = on; }
 
+    // Unscaled copies of 24-bit pixels into this context convert each run
+    // through `convert` (the monitor's colours) instead of copying it as it
+    // is; empty (the default) copies.
+    const RowConversion &colourConversion() const { return colourConversion_; }
+    void setColourConversion(RowConversion convert) { colourConversion_ = std::move(convert); }
+
 private:
     bool smoothStretching_ = false;
     bool devicePixels_ = false;
+    RowConversion colourConversion_;
 };
 
 // A context that draws on an image it does not own. `select` switches it to
@@ -82,5 +92,15 @@ void BitBlt(DrawingContext &target, int x, int y, int w, int h,
 // w x h rectangle at (x, y) of `target`.
 void StretchBlt(DrawingContext &target, int x, int y, int w, int h,
                 DrawingContext &source, int sx, int sy, int sw, int sh);
+
+// A rectangle of device pixels of one colour.
+struct DeviceFill {
+    QRect rect;
+    QRgb colour;
+};
+// Paints the fills as they are over what the copies into `target` put there,
+// in the target's device pixels and wherever those copies wrote: for
+// signals laid over a picture, never converted with it.
+void FillDeviceRects(DrawingContext &target, const std::vector<DeviceFill> &fills);
 
 } // namespace platform

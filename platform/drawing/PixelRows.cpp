@@ -56,23 +56,27 @@ constexpr size_t kBandPixels = size_t(1) << 17;
 void SetConversionSharer(WorkSharer sharer) { g_sharer = sharer; }
 
 void Bgr24ToXrgb32Rows(const uint8_t *src, ptrdiff_t srcStride, uint8_t *dst,
-                       ptrdiff_t dstStride, size_t pixels, int rows)
+                       ptrdiff_t dstStride, size_t pixels, int rows, const RowConversion &convert)
 {
     if (rows <= 0 || pixels == 0)
         return;
+    const RowConversion row = convert ? convert : RowConversion(&Bgr24ToXrgb32);
     const size_t total = pixels * size_t(rows);
+    // A colour conversion costs many times the plain one: it is shared out
+    // in smaller bands.
+    const size_t band = convert ? kBandPixels / 8 : kBandPixels;
     const WorkSharer sharer = g_sharer;
-    if (!sharer || total < 2 * kBandPixels) {
+    if (!sharer || total < 2 * band) {
         for (int y = 0; y < rows; ++y)
-            Bgr24ToXrgb32(src + y * srcStride, dst + y * dstStride, pixels);
+            row(src + y * srcStride, dst + y * dstStride, pixels);
         return;
     }
-    const int bands = int(std::min<size_t>(size_t(rows), total / kBandPixels));
-    sharer(bands, [=](int band) {
-        const int first = int(int64_t(rows) * band / bands);
-        const int last = int(int64_t(rows) * (band + 1) / bands);
+    const int bands = int(std::min<size_t>(size_t(rows), total / band));
+    sharer(bands, [=](int b) {
+        const int first = int(int64_t(rows) * b / bands);
+        const int last = int(int64_t(rows) * (b + 1) / bands);
         for (int y = first; y < last; ++y)
-            Bgr24ToXrgb32(src + y * srcStride, dst + y * dstStride, pixels);
+            row(src + y * srcStride, dst + y * dstStride, pixels);
     });
 }
 

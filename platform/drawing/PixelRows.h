@@ -17,9 +17,15 @@ using WorkSharer = void (*)(int items, std::function<void(int item)> work);
 // Lets conversions of many rows share them out through `sharer`; null (the
 // default) keeps them on the painting thread.
 void SetConversionSharer(WorkSharer sharer);
-// Bgr24ToXrgb32 over `rows` rows of `pixels` pixels, each row `srcStride`
-// and `dstStride` bytes after the one before, shared out when large.
+// A conversion of one run from three bytes a pixel to four, such as
+// Bgr24ToXrgb32 or one that also converts the colours for the monitor.
+// Called from several threads at once.
+using RowConversion = std::function<void(const uint8_t *src, uint8_t *dst, size_t pixels)>;
+// Bgr24ToXrgb32 (or `convert`, when given) over `rows` rows of `pixels`
+// pixels, each row `srcStride` and `dstStride` bytes after the one before,
+// shared out when large.
 void Bgr24ToXrgb32Rows(const uint8_t *src, ptrdiff_t srcStride, uint8_t *dst,
-                       ptrdiff_t dstStride, size_t pixels, int rows);
+                       ptrdiff_t dstStride, size_t pixels, int rows,
+                       const RowConversion &convert = nullptr);
 
 } // namespace platform

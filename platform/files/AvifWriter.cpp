@@ -5,6 +5,8 @@
 
 #include "PictureEncoders.h"
 
+#include "MessageText.h"
+
 #include <avif/avif.h>
 
 #include <algorithm>
@@ -28,18 +30,21 @@ struct DestroyEncoder {
 QByteArray encodeAvif(const QImage &picture, int quality, const std::string &name,
                       const MetadataBlobs &metadata)
 {
-    const auto fail = [&](const std::string &why) {
-        throw std::runtime_error("Cannot write file " + name + ": " + why);
+    const auto fail = [&](const QString &why) {
+        //: %1 is the file's name, %2 why
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"),
+            {name, why.toStdString()}));
     };
     QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
-        fail("Not enough memory");
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     const bool lossless = quality >= 100;
     std::unique_ptr<avifImage, DestroyImage> image(
         avifImageCreate(uint32_t(rgb.width()), uint32_t(rgb.height()), 8,
                         lossless ? AVIF_PIXEL_FORMAT_YUV444 : AVIF_PIXEL_FORMAT_YUV420));
     if (!image)
-        fail("Not enough memory");
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     image->yuvRange = AVIF_RANGE_FULL;
     if (lossless)
         image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
@@ -52,7 +57,7 @@ QByteArray encodeAvif(const QImage &picture, int quality, const std::string &nam
     pixels.rowBytes = uint32_t(rgb.bytesPerLine());
     avifResult result = avifImageRGBToYUV(image.get(), &pixels);
     if (result != AVIF_RESULT_OK)
-        fail(avifResultToString(result));
+        fail(QString::fromUtf8(avifResultToString(result)));
 
     const auto data = [](const QByteArray &b) { return reinterpret_cast<const uint8_t *>(b.constData()); };
     if (!metadata.iccProfile.isEmpty())
@@ -65,7 +70,7 @@ QByteArray encodeAvif(const QImage &picture, int quality, const std::string &nam
 
     std::unique_ptr<avifEncoder, DestroyEncoder> encoder(avifEncoderCreate());
     if (!encoder)
-        fail("Not enough memory");
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     // Quality 1 to 99 over the quantizers 63 (worst) to 0 (best).
     const int quantizer = lossless ? AVIF_QUANTIZER_LOSSLESS
                                    : std::clamp((100 - quality) * 63 / 99, 0, 63);
@@ -75,7 +80,9 @@ QByteArray encodeAvif(const QImage &picture, int quality, const std::string &nam
     result = avifEncoderWrite(encoder.get(), image.get(), &out);
     if (result != AVIF_RESULT_OK) {
         avifRWDataFree(&out);
-        fail(std::string("the AVIF encoder failed: ") + avifResultToString(result));
+        //: %1 is libavif's reason
+        fail(QCoreApplication::translate("PictureFiles", "the AVIF encoder failed: %1")
+                 .arg(QString::fromUtf8(avifResultToString(result))));
     }
     QByteArray bytes(reinterpret_cast<const char *>(out.data), qsizetype(out.size));
     avifRWDataFree(&out);

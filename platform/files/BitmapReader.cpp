@@ -2,12 +2,14 @@
 
 #include "BitmapRows.h"
 #include "IoVectors.h"
+#include "MessageText.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -22,8 +24,18 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void notValid() { throw std::runtime_error("Bitmap image is not valid"); }
-[[noreturn]] void readError() { throw std::runtime_error("Stream read error"); }
+std::atomic<int64_t> pixelLimit{kMaxBitmapPixels};
+
+[[noreturn]] void notValid()
+{
+    throw std::runtime_error(
+        fillIn(QCoreApplication::translate("PictureFiles", "Bitmap image is not valid")));
+}
+
+[[noreturn]] void readError()
+{
+    throw std::runtime_error(fillIn(QCoreApplication::translate("PictureFiles", "Stream read error")));
+}
 
 uint16_t u16(const QByteArray &b, qsizetype at)
 {
@@ -116,11 +128,13 @@ Layout checkHeaders(const QByteArray &bytes, qint64 fileSize)
     }
 
     if (layout.width > kMaxBitmapSide || layout.height > kMaxBitmapSide ||
-        layout.width * layout.height > kMaxBitmapPixels)
-        throw std::runtime_error(
-            "Bitmap image is too large: " + std::to_string(layout.width) + " x " +
-            std::to_string(layout.height) + " pixels; at most " +
-            std::to_string(kMaxBitmapPixels) + " pixels can be opened");
+        layout.width * layout.height > picturePixelLimit())
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate(
+                "PictureFiles",
+                "Bitmap image is too large: %1 x %2 pixels; at most %3 pixels can be opened"),
+            {std::to_string(layout.width), std::to_string(layout.height),
+             std::to_string(picturePixelLimit())}));
 
     // Masks that follow a 40-byte header, then the colour table.
     qsizetype tableStart = h + headerSize;
@@ -197,9 +211,10 @@ void widenShortChannels(QImage &image, const Layout &layout)
 
 [[noreturn]] void notEnoughMemory(const Layout &layout)
 {
-    throw std::runtime_error("Not enough memory to open a picture of " +
-                             std::to_string(layout.width) + " x " +
-                             std::to_string(layout.height) + " pixels");
+    throw std::runtime_error(fillIn(
+        QCoreApplication::translate("PictureFiles",
+                                    "Not enough memory to open a picture of %1 x %2 pixels"),
+        {std::to_string(layout.width), std::to_string(layout.height)}));
 }
 
 // The 52- and 56-byte headers are the 40-byte one followed by the colour
@@ -277,7 +292,8 @@ namespace {
 
 [[noreturn]] void cannotOpen(const std::string &fileName)
 {
-    throw std::runtime_error("Cannot open file " + fileName);
+    throw std::runtime_error(
+        fillIn(QCoreApplication::translate("PictureFiles", "Cannot open file %1"), {fileName}));
 }
 
 void openForReading(QFile &file, const std::string &fileName)
@@ -340,13 +356,25 @@ bool readBitmapFileInto(const std::string &fileName,
     return true;
 }
 
+int64_t picturePixelLimit()
+{
+    return pixelLimit.load(std::memory_order_relaxed);
+}
+
+void lowerPicturePixelLimit(int64_t pixels)
+{
+    int64_t now = pixelLimit.load(std::memory_order_relaxed);
+    while (pixels < now && !pixelLimit.compare_exchange_weak(now, pixels, std::memory_order_relaxed)) {
+    }
+}
+
 QImage readBitmapFile(const std::string &fileName)
 {
     const QString name = QString::fromStdString(fileName);
     QFile file(name);
     if (fileName.empty() || QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot open file " + fileName);
-    const auto readFailed = [&] { throw std::runtime_error("Cannot open file " + fileName); };
+        cannotOpen(fileName);
+    const auto readFailed = [&] { cannotOpen(fileName); };
     // The headers and colour table first: a large file that is no bitmap,
     // or announces a picture too large, is refused without being read.
     const qint64 fileSize = file.size();

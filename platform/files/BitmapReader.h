@@ -13,13 +13,19 @@ namespace platform {
 constexpr int64_t kMaxBitmapPixels = int64_t(1) << 29; // 536,870,912
 constexpr int64_t kMaxBitmapSide = 1 << 17;             // 131,072
 
+// The pixel count every reader refuses beyond: kMaxBitmapPixels, unless a
+// process that runs under a far smaller memory bound (the fuzzing harness)
+// lowers it for all of its reads, so that no format's picture can claim more.
+int64_t picturePixelLimit();
+void lowerPicturePixelLimit(int64_t pixels);
+
 // Reads any BMP file that Qt's decoder accepts. A zero-length file, and one
 // whose headers give a width or height of 0, is an empty picture. Failures throw std::runtime_error with one of:
 //   "Cannot open file <name>"      the file cannot be opened or read
 //   "Bitmap image is not valid"    not a BMP, or headers that describe none
 //   "Stream read error"            shorter than its headers, colour table or
 //                                  pixel data announce
-//   "Bitmap image is too large ..." more pixels than kMaxBitmapPixels
+//   "Bitmap image is too large ..." more pixels than picturePixelLimit()
 QImage readBitmapFile(const std::string &fileName);
 
 // Where a picture's pixels go: rows top-down, `stride` bytes apart, three

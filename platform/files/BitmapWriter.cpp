@@ -2,6 +2,7 @@
 
 #include "BitmapRows.h"
 #include "FileWrite.h"
+#include "MessageText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,7 +41,8 @@ std::vector<uint8_t> headers(uint32_t width, uint32_t height)
     const size_t stride = size_t(BitmapRowStride(width));
     const size_t imageSize = stride * height;
     if (kHeadersSize + imageSize > UINT32_MAX)
-        throw std::runtime_error("The picture is too large for a bitmap file");
+        throw std::runtime_error(fillIn(QCoreApplication::translate(
+            "PictureFiles", "The picture is too large for a bitmap file")));
     std::vector<uint8_t> bytes(kHeadersSize, 0);
     uint8_t *h = bytes.data();
     h[0] = 'B';

@@ -1,5 +1,7 @@
 #include "DeferredSync.h"
 
+#include "MessageText.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -53,10 +55,15 @@ void DeferredSync::Commit()
     std::string failure;
     for (const std::string &file : files)
         if (const int error = syncPath(file, 0); error && failure.empty())
-            failure = "Cannot write file " + file + ": " + std::strerror(error);
+            //: %1 is the file's name, %2 why
+            failure = fillIn(QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"),
+                             {file, std::strerror(error)});
     for (const std::string &folder : folders)
         if (const int error = syncPath(folder, O_DIRECTORY); error && failure.empty())
-            failure = "Cannot record the new files in " + folder + ": " + std::strerror(error);
+            //: %1 is a folder's name, %2 the system's reason
+            failure = fillIn(
+                QCoreApplication::translate("PictureFiles", "Cannot record the new files in %1: %2"),
+                {folder, std::strerror(error)});
     if (!failure.empty())
         throw std::runtime_error(failure);
 }

@@ -2,6 +2,7 @@
 
 #include "DeferredSync.h"
 #include "IoVectors.h"
+#include "MessageText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -73,14 +74,29 @@ size_t totalSize(const std::vector<iovec> &iov)
     return size;
 }
 
-[[noreturn]] void cannotSay(const char *what, const std::string &fileName, const std::string &reason)
+// What failed, for the message: the file's making or its content.
+enum class Step { Create, Write };
+
+[[noreturn]] void cannotSay(Step step, const std::string &fileName, const std::string &reason)
 {
-    throw std::runtime_error(std::string("Cannot ") + what + " file " + fileName + ": " + reason);
+    if (step == Step::Create)
+        //: %1 is the file's name, %2 why
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate("PictureFiles", "Cannot create file %1: %2"),
+            {fileName, reason}));
+    //: %1 is the file's name, %2 why
+    throw std::runtime_error(fillIn(
+        QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"), {fileName, reason}));
 }
 
-[[noreturn]] void cannot(const char *what, const std::string &fileName, int error)
+[[noreturn]] void cannotSay(Step step, const std::string &fileName, const QString &reason)
 {
-    cannotSay(what, fileName, std::strerror(error));
+    cannotSay(step, fileName, reason.toStdString());
+}
+
+[[noreturn]] void cannot(Step step, const std::string &fileName, int error)
+{
+    cannotSay(step, fileName, std::string(std::strerror(error)));
 }
 
 // The folder part of a path and the name part, as the system splits them.
@@ -143,8 +159,10 @@ void writeIntoStream(const std::string &fileName, bool pipe, std::vector<iovec> 
                           O_WRONLY | O_CLOEXEC | O_NOCTTY | (pipe ? O_NONBLOCK : 0));
     if (fd < 0) {
         if (pipe && errno == ENXIO)
-            cannotSay("write", fileName, "no program is reading from this pipe");
-        cannot("create", fileName, errno);
+            cannotSay(Step::Write, fileName,
+                      QCoreApplication::translate("PictureFiles",
+                                                  "no program is reading from this pipe"));
+        cannot(Step::Create, fileName, errno);
     }
     int error = 0;
     if (pipe) {
@@ -159,7 +177,7 @@ void writeIntoStream(const std::string &fileName, bool pipe, std::vector<iovec> 
     if (::close(fd) != 0 && !error && errno != EINTR)
         error = errno;
     if (error)
-        cannot("write", fileName, error);
+        cannot(Step::Write, fileName, error);
 }
 
 // Reads the whole of `fd` from its start into `bytes`. Returns 0 or the
@@ -203,29 +221,41 @@ constexpr uint64_t kMaxKeptInMemory = uint64_t(2) << 30;
 // Writes the new content into the existing file itself, so its inode, its
 // other names, owner, mode and any other attributes stay. The old content is
 // kept in memory until the new one is on disk, and put back on any failure.
-void writeInPlace(const std::string &fileName, const std::string &target, std::vector<iovec> &iov)
+// `examined` is the file as it was looked at: the one opened by its path
+// must still be that file.
+void writeInPlace(const std::string &fileName, const std::string &target,
+                  const struct stat &examined, std::vector<iovec> &iov)
 {
     // Read access too: without the old bytes nothing could be put back.
     const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        cannot("create", fileName, errno);
+        cannot(Step::Create, fileName, errno);
     struct stat now {};
     std::vector<char> old;
     int error = ::fstat(fd, &now) != 0 ? errno : 0;
     if (!error && !S_ISREG(now.st_mode)) {
         ::close(fd);
-        cannotSay("create", fileName, "it is no longer a regular file");
+        cannotSay(Step::Create, fileName,
+                  QCoreApplication::translate("PictureFiles", "it is no longer a regular file"));
+    }
+    if (!error && (now.st_dev != examined.st_dev || now.st_ino != examined.st_ino)) {
+        ::close(fd);
+        cannotSay(Step::Write, fileName,
+                  QCoreApplication::translate(
+                      "PictureFiles", "another file took its place while it was being saved"));
     }
     if (!error && uint64_t(now.st_size) > kMaxKeptInMemory) {
         ::close(fd);
-        cannotSay("write", fileName,
-                  "it is too large to keep a copy of its old content while it is written in place");
+        cannotSay(Step::Write, fileName,
+                  QCoreApplication::translate("PictureFiles",
+                                              "it is too large to keep a copy of its old content "
+                                              "while it is written in place"));
     }
     if (!error)
         error = readAll(fd, size_t(now.st_size), old);
     if (error) {
         ::close(fd);
-        cannot("write", fileName, error); // nothing was changed yet
+        cannot(Step::Write, fileName, error); // nothing was changed yet
     }
 
     const size_t newSize = totalSize(iov);
@@ -240,8 +270,11 @@ void writeInPlace(const std::string &fileName, const std::string &target, std::v
         ::close(fd);
         std::string reason = std::strerror(error);
         if (lost)
-            reason += std::string("; the old content could not be put back either: ") + std::strerror(lost);
-        cannotSay("write", fileName, reason);
+            //: %1 and %2 are the system's reasons
+            reason = fillIn(QCoreApplication::translate(
+                                "PictureFiles", "%1; the old content could not be put back either: %2"),
+                            {reason, std::strerror(lost)});
+        cannotSay(Step::Write, fileName, reason);
     }
     ::close(fd); // synced already: a late close error loses nothing
 }
@@ -269,6 +302,22 @@ bool hasExtendedAttributes(const std::string &path)
 
 enum class Renamed { Done, WriteInPlace };
 
+// Gives `from` the name `to` only while no file has it: a file another
+// program made there since the name was found free (after SaveAs asked
+// nothing, say) is never replaced. Where the file system cannot do that in
+// one step, a second link does the same. Fails with EEXIST.
+int renameNoReplace(const char *from, const char *to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from, to) != 0)
+        return -1;
+    ::unlink(from);
+    return 0;
+}
+
 // A temporary file beside `target`, written, synced and renamed over it: the
 // old file stays whole until the new one is complete. Every step is checked
 // (Qt's QSaveFile reports success on a full disk and leaves an empty file in
@@ -285,7 +334,7 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
     if (fd < 0) {
         if (old)
             return Renamed::WriteInPlace;
-        cannot("create", fileName, errno);
+        cannot(Step::Create, fileName, errno);
     }
     int error = 0;
     if (old) {
@@ -303,7 +352,7 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
         if (::fchmod(fd, 0666 & ~fileModeMask()) != 0)
             error = errno;
     }
-    const char *step = "write"; // what failed, for the message
+    Step step = Step::Write; // what failed, for the message
     if (!error)
         error = writeAll(fd, iov);
     // Under a deferred sync only the file's bytes must be on the disk before
@@ -318,12 +367,18 @@ Renamed replaceByRename(const std::string &fileName, const std::string &target, 
         error = errno;
     if (::close(fd) != 0 && !error)
         error = errno;
-    if (!error && ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!error && (old ? ::rename(temp.c_str(), target.c_str())
+                       : renameNoReplace(temp.c_str(), target.c_str())) != 0) {
         error = errno;
-        step = "create"; // the name itself was refused
+        step = Step::Create; // the name itself was refused
     }
     if (error) {
         ::unlink(temp.c_str());
+        if (!old && error == EEXIST)
+            cannotSay(Step::Create, fileName,
+                      QCoreApplication::translate("PictureFiles",
+                                                  "another program made a file of that name "
+                                                  "meanwhile, which is left as it is"));
         cannot(step, fileName, error);
     }
     if (deferred)
@@ -345,11 +400,11 @@ std::string danglingLinkEnd(const std::string &fileName)
         std::string to(size_t(PATH_MAX), '\0');
         const ssize_t size = ::readlink(at.c_str(), to.data(), to.size());
         if (size < 0)
-            cannot("create", fileName, errno);
+            cannot(Step::Create, fileName, errno);
         to.resize(size_t(size));
         at = to.front() == '/' ? to : splitPath(at).first + "/" + to;
     }
-    cannot("create", fileName, ELOOP);
+    cannot(Step::Create, fileName, ELOOP);
 }
 
 } // namespace
@@ -357,20 +412,24 @@ std::string danglingLinkEnd(const std::string &fileName)
 void writeWholeFile(const std::string &fileName, std::vector<iovec> &iov)
 {
     if (fileName.empty())
-        throw std::runtime_error("Cannot create file: no file name was given");
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate("PictureFiles", "Cannot create file: no file name was given")));
     struct stat old {};
     if (::stat(fileName.c_str(), &old) != 0) {
         replaceByRename(fileName, danglingLinkEnd(fileName), nullptr, iov);
         return;
     }
     if (S_ISDIR(old.st_mode))
-        throw std::runtime_error("Cannot create file " + fileName + ": it is a folder");
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate("PictureFiles", "Cannot create file %1: it is a folder"),
+            {fileName}));
     if (S_ISFIFO(old.st_mode) || S_ISCHR(old.st_mode)) {
         writeIntoStream(fileName, S_ISFIFO(old.st_mode), iov);
         return;
     }
     if (!S_ISREG(old.st_mode))
-        cannotSay("create", fileName, "it is a device or socket, not a file");
+        cannotSay(Step::Create, fileName,
+                  QCoreApplication::translate("PictureFiles", "it is a device or socket, not a file"));
 
     // A link is followed: the file it leads to gets the new content and the
     // link stays.
@@ -382,14 +441,14 @@ void writeWholeFile(const std::string &fileName, std::vector<iovec> &iov)
     // Refused as writing into it directly would be, whatever the folder
     // allows: a read-only file is not replaced behind its owner's back.
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        cannot("create", fileName, errno);
+        cannot(Step::Create, fileName, errno);
     // Every other name of a hard-linked file must show the new picture too,
     // and extended attributes (access lists, labels) a new file would not
     // have stay with the file itself.
     if (old.st_nlink == 1 && !hasExtendedAttributes(target) &&
         replaceByRename(fileName, target, &old, iov) == Renamed::Done)
         return;
-    writeInPlace(fileName, target, iov);
+    writeInPlace(fileName, target, old, iov);
 }
 
 void writeWholeFile(const std::string &fileName, const void *data, size_t size)

@@ -1,10 +1,12 @@
 // GIF through giflib. A GIF's picture is what a browser shows as its first
-// frame: the image blocks up to and including the first one with a delay,
-// each drawn in order on the logical screen (transparent at first) after
-// the previous block's disposal. Blocks of no delay make one picture of
-// many palettes ("true colour" GIFs) or of overlapping parts.
+// frame: its first image block drawn on the logical screen (transparent
+// at first), whatever the block's delay; every further block is a frame of
+// its own. A first block of no pixels or no data leaves the screen's
+// background colour.
 
 #include "PictureDecoders.h"
+
+#include "MessageText.h"
 
 #include <gif_lib.h>
 
@@ -42,13 +44,23 @@ struct CloseGif {
 std::string reasonOf(int error)
 {
     const char *text = GifErrorString(error);
-    std::string reason = text ? text : "unknown error";
+    std::string reason =
+        text ? text : fillIn(QCoreApplication::translate("PictureFiles", "unknown error"));
     // giflib's words start with a capital and may end with a full stop.
     if (!reason.empty() && reason.back() == '.')
         reason.pop_back();
     if (!reason.empty())
         reason[0] = char(std::tolower(static_cast<unsigned char>(reason[0])));
     return reason;
+}
+
+// A block whose data is missing altogether, by giflib's reason.
+std::string noData(int error)
+{
+    //: %1 is giflib's reason
+    return fillIn(QCoreApplication::translate("PictureFiles",
+                                              "its image holds no data (%1); the background is shown"),
+                  {reasonOf(error)});
 }
 
 // The row of an interlaced image's `line`-th line: every 8th row from 0,
@@ -72,17 +84,18 @@ public:
     {
     }
 
-    // Draws blocks until the first frame is complete, or the file ends or
-    // breaks (what was drawn is the picture then, and the damage noted).
+    // Draws the first image block on the logical screen, or leaves the
+    // screen's background where the block has no pixels; the file breaking
+    // within it leaves what was drawn, with the damage noted.
     void compose();
     // Counts the frames that follow, without decoding them.
     void countFrames();
-    bool anyRow() const { return anyRow_; }
     QImage take() { return std::move(canvas_); }
 
 private:
     void allocate();
-    bool drawBlock(const GraphicsControlBlock &control);
+    void fillWithBackground();
+    void drawBlock(const GraphicsControlBlock &control);
     // Reads one extension record whole, taking a graphics control block
     // into `control`; false when the file fails within it.
     bool readExtension(GraphicsControlBlock &control);
@@ -97,7 +110,7 @@ private:
     const std::string &name_;
     Decoded &out_;
     QImage canvas_;
-    bool anyRow_ = false;
+    bool plainText_ = false;
 };
 
 void Composer::allocate()
@@ -109,7 +122,8 @@ void Composer::allocate()
         height = gif_->Image.Top + gif_->Image.Height;
     }
     if (width <= 0 || height <= 0)
-        refuse(name_, "GIF announces a picture of no pixels");
+        refuse(name_, fillIn(QCoreApplication::translate("PictureFiles",
+                                                         "GIF announces a picture of no pixels")));
     checkAnnouncedSize(name_, width, height);
     canvas_ = QImage(width, height, QImage::Format_RGBA8888);
     if (canvas_.isNull())
@@ -117,31 +131,46 @@ void Composer::allocate()
     canvas_.fill(Qt::transparent);
 }
 
-// Decodes the image block whose descriptor was just read onto the canvas;
-// false when its data broke off.
-bool Composer::drawBlock(const GraphicsControlBlock &control)
+// The logical screen's background colour, where the global table holds it;
+// clear otherwise.
+void Composer::fillWithBackground()
+{
+    const ColorMapObject *map = gif_->SColorMap;
+    if (!map || gif_->SBackGroundColor < 0 || gif_->SBackGroundColor >= map->ColorCount)
+        return;
+    const GifColorType &c = map->Colors[gif_->SBackGroundColor];
+    canvas_.fill(QColor(c.Red, c.Green, c.Blue));
+}
+
+// Decodes the image block whose descriptor was just read onto the canvas.
+void Composer::drawBlock(const GraphicsControlBlock &control)
 {
     const GifImageDesc &d = gif_->Image;
     const ColorMapObject *map = d.ColorMap ? d.ColorMap : gif_->SColorMap;
     if (!map)
-        noteDamage("an image block without a colour table (shown in greys)");
+        noteDamage(fillIn(QCoreApplication::translate(
+            "PictureFiles", "an image block without a colour table (shown in greys)")));
     const int mapSize = map ? map->ColorCount : 256;
     const int width = std::max(0, d.Width), height = std::max(0, d.Height);
     const int canvasW = canvas_.width(), canvasH = canvas_.height();
-
-    // The area that a "restore to previous" disposal puts back.
-    const QRect area = QRect(d.Left, d.Top, width, height).intersected(canvas_.rect());
-    const QImage before =
-        control.DisposalMode == DISPOSE_PREVIOUS ? canvas_.copy(area) : QImage();
 
     std::vector<GifPixelType> line(size_t(std::max(width, 1)));
     bool beyondPalette = false;
     for (int i = 0; i < height; ++i) {
         if (DGifGetLine(gif_, line.data(), width) == GIF_ERROR) {
-            noteDamage(reasonOf(gif_->Error) + " in an image block; what it holds beyond is not shown");
-            return false;
+            if (i == 0) {
+                // No image data at all: the screen as it is without it.
+                fillWithBackground();
+                noteDamage(noData(gif_->Error));
+            } else {
+                //: %1 is giflib's reason
+                noteDamage(fillIn(QCoreApplication::translate(
+                                      "PictureFiles",
+                                      "%1 in an image block; what it holds beyond is not shown"),
+                                  {reasonOf(gif_->Error)}));
+            }
+            return;
         }
-        anyRow_ = true;
         const int y = d.Top + (d.Interlace ? interlacedRow(i, height) : i);
         if (y < 0 || y >= canvasH)
             continue;
@@ -169,21 +198,8 @@ bool Composer::drawBlock(const GraphicsControlBlock &control)
         }
     }
     if (beyondPalette)
-        noteDamage("colour indices beyond its colour table (shown black)");
-
-    // The disposal matters only to a block drawn after this one.
-    if (control.DelayTime == 0) {
-        if (control.DisposalMode == DISPOSE_BACKGROUND) {
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                std::memset(canvas_.scanLine(y) + 4 * size_t(area.left()), 0,
-                            4 * size_t(area.width()));
-        } else if (control.DisposalMode == DISPOSE_PREVIOUS && !before.isNull()) {
-            for (int y = 0; y < before.height(); ++y)
-                std::memcpy(canvas_.scanLine(area.top() + y) + 4 * size_t(area.left()),
-                            before.constScanLine(y), 4 * size_t(area.width()));
-        }
-    }
-    return true;
+        noteDamage(fillIn(QCoreApplication::translate(
+            "PictureFiles", "colour indices beyond its colour table (shown black)")));
 }
 
 void Composer::compose()
@@ -191,9 +207,7 @@ void Composer::compose()
     GraphicsControlBlock control{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif_, &type) == GIF_ERROR)
-            break;
-        if (type == TERMINATE_RECORD_TYPE)
+        if (DGifGetRecordType(gif_, &type) == GIF_ERROR || type == TERMINATE_RECORD_TYPE)
             break;
         if (type == EXTENSION_RECORD_TYPE) {
             if (!readExtension(control))
@@ -202,22 +216,39 @@ void Composer::compose()
         }
         if (type != IMAGE_DESC_RECORD_TYPE)
             break;
-        if (DGifGetImageDesc(gif_) == GIF_ERROR)
-            break;
-        if (canvas_.isNull())
+        if (DGifGetImageDesc(gif_) == GIF_ERROR) {
+            // A descriptor read whole with nothing after it: the screen
+            // without the block's data.
+            if (gif_->Image.Width <= 0 || gif_->Image.Height <= 0)
+                break;
             allocate();
-        if (!drawBlock(control))
+            fillWithBackground();
+            noteDamage(noData(gif_->Error));
             return;
-        // A block that is shown for a while ends the first frame.
-        if (control.DelayTime > 0)
-            return;
-        control = {DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
+        }
+        allocate();
+        // The first frame is the first image block, whatever its delay, as
+        // browsers show it. A block of no pixels leaves the background.
+        if (gif_->Image.Width <= 0 || gif_->Image.Height <= 0) {
+            fillWithBackground();
+            // Its (empty) data is passed over for the frames after it.
+            int codeSize = 0;
+            GifByteType *block = nullptr;
+            if (DGifGetCode(gif_, &codeSize, &block) != GIF_ERROR)
+                while (block && DGifGetCodeNext(gif_, &block) != GIF_ERROR) {
+                }
+        } else {
+            drawBlock(control);
+        }
+        return;
     }
     if (canvas_.isNull())
-        refuse(name_, "GIF damaged (" + reasonOf(gif_->Error) + ") before its first image");
-    // A file that just stops after a whole block lacks only its trailer.
-    if (gif_->Error != 0 && gif_->Error != D_GIF_ERR_READ_FAILED)
-        noteDamage(reasonOf(gif_->Error));
+        //: %1 is giflib's reason, or "no image"
+        refuse(name_, fillIn(QCoreApplication::translate("PictureFiles",
+                                                         "GIF damaged (%1) before its first image"),
+                             {gif_->Error != 0
+                                  ? reasonOf(gif_->Error)
+                                  : fillIn(QCoreApplication::translate("PictureFiles", "no image"))}));
 }
 
 bool Composer::readExtension(GraphicsControlBlock &control)
@@ -228,6 +259,12 @@ bool Composer::readExtension(GraphicsControlBlock &control)
         return false;
     if (code == GRAPHICS_EXT_FUNC_CODE && ext && ext[0] >= 4)
         DGifExtensionToGCB(ext[0], ext + 1, &control);
+    if (code == PLAINTEXT_EXT_FUNC_CODE && !plainText_) {
+        plainText_ = true;
+        out_.notes.push_back(fillIn(QCoreApplication::translate(
+            "PictureFiles",
+            "its plain-text extension (text to draw over the picture) is not shown and is not kept")));
+    }
     bool ok = true;
     while (ext && ok)
         ok = DGifGetExtensionNext(gif_, &ext) != GIF_ERROR;
@@ -236,20 +273,15 @@ bool Composer::readExtension(GraphicsControlBlock &control)
 
 void Composer::countFrames()
 {
-    // The first frame is drawn; each further block with a delay, and a
-    // last run of blocks without one, is one more.
-    int delay = 0;
-    bool open = false;
+    // Every image block after the first is one more frame.
     for (;;) {
         GifRecordType type = UNDEFINED_RECORD_TYPE;
         if (DGifGetRecordType(gif_, &type) == GIF_ERROR || type == TERMINATE_RECORD_TYPE)
             break;
         if (type == EXTENSION_RECORD_TYPE) {
             GraphicsControlBlock control{};
-            control.DelayTime = delay;
             if (!readExtension(control))
                 break;
-            delay = control.DelayTime;
             continue;
         }
         if (type != IMAGE_DESC_RECORD_TYPE || DGifGetImageDesc(gif_) == GIF_ERROR)
@@ -263,14 +295,7 @@ void Composer::countFrames()
             ok = DGifGetCodeNext(gif_, &block) != GIF_ERROR;
         if (!ok)
             break;
-        // A new frame starts with the first block after one with a delay.
-        if (!open) {
-            ++out_.frames;
-            open = true;
-        }
-        if (delay > 0)
-            open = false;
-        delay = 0;
+        ++out_.frames;
     }
 }
 
@@ -282,12 +307,12 @@ Decoded decodeGif(const QByteArray &bytes, const std::string &name)
     int error = 0;
     std::unique_ptr<GifFileType, CloseGif> gif(DGifOpen(&source, readBytes, &error));
     if (!gif)
-        refuse(name, "GIF damaged (" + reasonOf(error) + ")");
+        //: %1 is giflib's reason
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles", "GIF damaged (%1)"),
+                            {reasonOf(error)}));
     Decoded out;
     Composer composer(gif.get(), name, out);
     composer.compose();
-    if (!composer.anyRow())
-        refuse(name, "GIF damaged (" + (out.damage.empty() ? std::string("no image data") : out.damage.front()) + ")");
     composer.countFrames();
     out.image = composer.take();
     return out;

@@ -5,6 +5,7 @@
 #include "PictureDecoders.h"
 
 #include "BitmapReader.h"
+#include "MessageText.h"
 
 #include <libheif/heif.h>
 
@@ -54,18 +55,66 @@ HeifKind heifKindOf(const QByteArray &head)
     return kind;
 }
 
+namespace {
+
+// Whether the file's item properties hold a rotation or mirroring: the
+// container's own transform, which libheif applies and which then stands
+// instead of the EXIF orientation.
+bool hasContainerTransform(const QByteArray &bytes)
+{
+    for (qsizetype at = 0; at + 8 <= bytes.size();) {
+        const qsizetype size = qsizetype(be32(bytes, at));
+        if (bytes.mid(at + 4, 4) == "meta") {
+            const QByteArray meta = bytes.mid(at, size < 8 ? bytes.size() - at : size);
+            // A property box's size and type stand together.
+            return meta.contains("irot") || meta.contains("imir");
+        }
+        if (size < 8)
+            return false;
+        at += size;
+    }
+    return false;
+}
+
+// The EXIF orientation of the primary image, read from its Exif item.
+int exifOrientationOf(heif_image_handle *handle)
+{
+    const int count = heif_image_handle_get_number_of_metadata_blocks(handle, "Exif");
+    if (count <= 0)
+        return 1;
+    heif_item_id id = 0;
+    heif_image_handle_get_list_of_metadata_block_IDs(handle, "Exif", &id, 1);
+    const size_t size = heif_image_handle_get_metadata_size(handle, id);
+    if (size == 0 || size > (size_t(64) << 20))
+        return 1;
+    QByteArray exif(qsizetype(size), Qt::Uninitialized);
+    if (heif_image_handle_get_metadata(handle, id, exif.data()).code != heif_error_Ok)
+        return 1;
+    return exifOrientation(exif);
+}
+
+} // namespace
+
 Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind kind)
 {
     const char *format = kind == HeifKind::Avif ? "AVIF" : "HEIF";
     const auto fail = [&](const heif_error &e) {
-        refuse(name, std::string(format) + " damaged (" + (e.message ? e.message : "") + ")");
+        //: %1 is the format, HEIF or AVIF; %2 libheif's reason
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles", "%1 damaged (%2)"),
+                            {format, e.message ? e.message : ""}));
     };
     const heif_compression_format codec =
         kind == HeifKind::Avif ? heif_compression_AV1 : heif_compression_HEVC;
     if (!heif_have_decoder_for_format(codec))
-        refuse(name, std::string(format) + " pictures cannot be read here: libheif has no " +
-                         (kind == HeifKind::Avif ? "AV1 decoder (libheif-plugin-dav1d or -aomdec)"
-                                                 : "HEVC decoder (libheif-plugin-libde265)"));
+        refuse(name, fillIn(kind == HeifKind::Avif
+                                ? QCoreApplication::translate(
+                                      "PictureFiles",
+                                      "AVIF pictures cannot be read here: libheif has no AV1 "
+                                      "decoder (libheif-plugin-dav1d or -aomdec)")
+                                : QCoreApplication::translate(
+                                      "PictureFiles",
+                                      "HEIF pictures cannot be read here: libheif has no HEVC "
+                                      "decoder (libheif-plugin-libde265)")));
 
     std::unique_ptr<heif_context, FreeContext> context(heif_context_alloc());
     if (!context)
@@ -102,11 +151,15 @@ Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind ki
     const int w = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int h = heif_image_get_height(image.get(), heif_channel_interleaved);
     if (!plane || w <= 0 || h <= 0)
-        refuse(name, std::string(format) + " damaged (no pixels)");
+        //: %1 is the format, HEIF or AVIF
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles", "%1 damaged (no pixels)"),
+                            {format}));
     checkAnnouncedSize(name, w, h);
 
     Decoded out;
     out.frames = std::max(1, heif_context_get_number_of_top_level_images(context.get()));
+    if (!hasContainerTransform(bytes))
+        out.orientation = exifOrientationOf(handle.get());
     const int channels = alpha ? 4 : 3;
     if (!deep) {
         QImage picture(w, h, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
@@ -142,6 +195,7 @@ Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind ki
         }
     }
     out.deepChannels = fine;
+    out.channelBits = heif_image_get_bits_per_pixel_range(image.get(), heif_channel_interleaved);
     out.image = std::move(picture);
     return out;
 }
@@ -196,6 +250,21 @@ MetadataBlobs heifMetadata(const QByteArray &bytes)
     };
     take(heif_image_handle_get_raw_color_profile_size(handle.get()), readProfile,
          blobs.iccProfile, profileUnreadable);
+    // Without one, the colours the nclx box names.
+    heif_color_profile_nclx *nclx = nullptr;
+    // libheif hands over the description even with an error (unknown
+    // primaries): it is freed either way.
+    const bool named = blobs.iccProfile.isEmpty() &&
+                       heif_image_handle_get_nclx_color_profile(handle.get(), &nclx).code == heif_error_Ok;
+    if (named && nclx)
+        blobs.namedColours = NamedColours{{nclx->color_primary_white_x, nclx->color_primary_white_y},
+                                          {nclx->color_primary_red_x, nclx->color_primary_red_y},
+                                          {nclx->color_primary_green_x, nclx->color_primary_green_y},
+                                          {nclx->color_primary_blue_x, nclx->color_primary_blue_y},
+                                          int(nclx->transfer_characteristics),
+                                          0};
+    if (nclx)
+        heif_nclx_color_profile_free(nclx);
     return blobs;
 }
 

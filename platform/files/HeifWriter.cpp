@@ -2,6 +2,8 @@
 
 #include "PictureEncoders.h"
 
+#include "MessageText.h"
+
 #include <libheif/heif.h>
 
 #include <cstring>
@@ -25,9 +27,19 @@ struct ReleaseImage {
     void operator()(heif_image *i) const { heif_image_release(i); }
 };
 
+// Our own words, handed through libheif and translated once out of it.
+constexpr char kNoMemoryForOutput[] =
+    QT_TRANSLATE_NOOP("PictureFiles", "not enough memory for the encoded picture");
+
 heif_error append(heif_context *, const void *data, size_t size, void *userdata)
 {
-    static_cast<QByteArray *>(userdata)->append(static_cast<const char *>(data), qsizetype(size));
+    // No exception may cross libheif: no memory is its own write error.
+    try {
+        static_cast<QByteArray *>(userdata)->append(static_cast<const char *>(data), qsizetype(size));
+    } catch (...) {
+        return {heif_error_Encoding_error, heif_suberror_Cannot_write_output_data,
+                kNoMemoryForOutput};
+    }
     return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
 }
 
@@ -36,22 +48,32 @@ heif_error append(heif_context *, const void *data, size_t size, void *userdata)
 QByteArray encodeHeic(const QImage &picture, int quality, const std::string &name,
                       const MetadataBlobs &metadata)
 {
-    const auto fail = [&](const std::string &why) {
-        throw std::runtime_error("Cannot write file " + name + ": " + why);
+    const auto fail = [&](const QString &why) {
+        //: %1 is the file's name, %2 why
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"),
+            {name, why.toStdString()}));
     };
     const auto check = [&](const heif_error &e) {
-        if (e.code != heif_error_Ok)
-            fail(e.message ? e.message : "the HEIC encoder failed");
+        if (e.code == heif_error_Ok)
+            return;
+        if (!e.message)
+            fail(QCoreApplication::translate("PictureFiles", "the HEIC encoder failed"));
+        if (std::strcmp(e.message, kNoMemoryForOutput) == 0)
+            fail(QCoreApplication::translate("PictureFiles", kNoMemoryForOutput));
+        fail(QString::fromUtf8(e.message)); // libheif's own words
     };
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
-        fail("Not enough memory");
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     std::unique_ptr<heif_context, FreeContext> context(heif_context_alloc());
     heif_encoder *rawEncoder = nullptr;
     if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder)
                 .code != heif_error_Ok ||
         !rawEncoder)
-        fail("HEIC cannot be written here: libheif has no HEVC encoder (libheif-plugin-x265)");
+        fail(QCoreApplication::translate(
+            "PictureFiles",
+            "HEIC cannot be written here: libheif has no HEVC encoder (libheif-plugin-x265)"));
     std::unique_ptr<heif_encoder, ReleaseEncoder> encoder(rawEncoder);
     if (quality >= 100) {
         check(heif_encoder_set_lossless(encoder.get(), 1));

@@ -35,8 +35,18 @@ void keepWarning(j_common_ptr info)
     char text[JMSG_LENGTH_MAX];
     info->err->format_message(info, text);
     auto *trap = reinterpret_cast<ErrorTrap *>(info->err);
-    if (std::find(trap->warnings->begin(), trap->warnings->end(), text) == trap->warnings->end())
-        trap->warnings->emplace_back(text);
+    // No exception may cross libjpeg's C frames: no memory for the
+    // warning gives up the direct way, as any libjpeg error does.
+    bool kept = true;
+    try {
+        if (std::find(trap->warnings->begin(), trap->warnings->end(), text) ==
+            trap->warnings->end())
+            trap->warnings->emplace_back(text);
+    } catch (...) {
+        kept = false;
+    }
+    if (!kept)
+        giveUp(info);
 }
 
 uint32_t number(const uint8_t *at, int size, bool little)

@@ -6,10 +6,13 @@
 
 #include "PictureEncoders.h"
 
+#include "MessageText.h"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <jpeglib.h>
+#include <jerror.h>
 #include <stdexcept>
 
 namespace platform::encoders {
@@ -37,10 +40,28 @@ struct Destination {
 
 constexpr qsizetype kFirstBlock = 64 * 1024;
 
+// No exception may cross libjpeg's C frames: a failed resize becomes
+// libjpeg's own out-of-memory error, which jumps back to the caller.
+bool resized(j_compress_ptr info, QByteArray &bytes, qsizetype size)
+{
+    bool done = true;
+    try {
+        bytes.resize(size);
+    } catch (...) {
+        done = false;
+    }
+    if (!done) {
+        info->err->msg_code = JERR_OUT_OF_MEMORY;
+        info->err->msg_parm.i[0] = 0;
+        info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+    }
+    return done;
+}
+
 void startDestination(j_compress_ptr info)
 {
     auto *d = reinterpret_cast<Destination *>(info->dest);
-    d->bytes->resize(kFirstBlock);
+    resized(info, *d->bytes, kFirstBlock);
     d->manager.next_output_byte = reinterpret_cast<JOCTET *>(d->bytes->data());
     d->manager.free_in_buffer = size_t(d->bytes->size());
 }
@@ -49,7 +70,7 @@ boolean growDestination(j_compress_ptr info)
 {
     auto *d = reinterpret_cast<Destination *>(info->dest);
     const qsizetype used = d->bytes->size();
-    d->bytes->resize(used * 2);
+    resized(info, *d->bytes, used * 2);
     d->manager.next_output_byte = reinterpret_cast<JOCTET *>(d->bytes->data() + used);
     d->manager.free_in_buffer = size_t(used);
     return TRUE;
@@ -125,7 +146,10 @@ QByteArray encodeJpeg(const QImage &bgr, int quality, const std::string &name)
     QByteArray bytes;
     Compressor compressor;
     if (!compressor.run(bgr, quality, bytes))
-        throw std::runtime_error("Cannot write file " + name + ": " + compressor.reason());
+        //: %1 is the file's name, %2 why
+        throw std::runtime_error(
+            fillIn(QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"),
+                   {name, compressor.reason()}));
     return bytes;
 }
 

@@ -3,6 +3,8 @@
 
 #include "PictureDecoders.h"
 
+#include "MessageText.h"
+
 #include <jxl/decode.h>
 #include <jxl/decode_cxx.h>
 
@@ -19,13 +21,17 @@ bool isJxl(const QByteArray &head)
 
 Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
 {
-    const auto damaged = [&](const char *what) { refuse(name, std::string("JPEG XL damaged (") + what + ")"); };
+    const auto damaged = [&](const QString &what) {
+        //: %1 says what is wrong: "the file ends early"...
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles", "JPEG XL damaged (%1)"),
+                            {what.toStdString()}));
+    };
     JxlDecoderPtr decoder = JxlDecoderMake(nullptr);
     if (!decoder)
         notEnoughMemory(name, 0, 0);
     JxlDecoder *d = decoder.get();
     if (JxlDecoderSubscribeEvents(d, JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE) != JXL_DEC_SUCCESS)
-        damaged("the decoder refused its settings");
+        damaged(QCoreApplication::translate("PictureFiles", "the decoder refused its settings"));
     // The input is left open: a file cut short then asks for more, which
     // is told as such, where a closed input has libjxl print its own
     // complaint on the terminal.
@@ -37,12 +43,12 @@ Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
     for (;;) {
         const JxlDecoderStatus status = JxlDecoderProcessInput(d);
         if (status == JXL_DEC_ERROR)
-            damaged("the decoder stopped with an error");
+            damaged(QCoreApplication::translate("PictureFiles", "the decoder stopped with an error"));
         if (status == JXL_DEC_NEED_MORE_INPUT)
-            damaged("the file ends early");
+            damaged(QCoreApplication::translate("PictureFiles", "the file ends early"));
         if (status == JXL_DEC_BASIC_INFO) {
             if (JxlDecoderGetBasicInfo(d, &info) != JXL_DEC_SUCCESS)
-                damaged("no picture size");
+                damaged(QCoreApplication::translate("PictureFiles", "no picture size"));
             // The sides after the orientation, which may swap them.
             const bool turned = info.orientation >= 5;
             const int64_t w = turned ? info.ysize : info.xsize, h = turned ? info.xsize : info.ysize;
@@ -65,14 +71,14 @@ Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
             size_t needed = 0;
             if (JxlDecoderImageOutBufferSize(d, &pixels, &needed) != JXL_DEC_SUCCESS ||
                 needed > size_t(image.sizeInBytes()))
-                damaged("its pixels do not fit its size");
+                damaged(QCoreApplication::translate("PictureFiles", "its pixels do not fit its size"));
             if (JxlDecoderSetImageOutBuffer(d, &pixels, image.bits(), size_t(image.sizeInBytes())) !=
                 JXL_DEC_SUCCESS)
-                damaged("its pixels cannot be taken");
+                damaged(QCoreApplication::translate("PictureFiles", "its pixels cannot be taken"));
         } else if (status == JXL_DEC_FULL_IMAGE) {
             break;
         } else if (status == JXL_DEC_SUCCESS) {
-            damaged("no picture in it");
+            damaged(QCoreApplication::translate("PictureFiles", "no picture in it"));
         }
     }
     if (pixels.num_channels == 4 && !(info.alpha_bits > 0)) {
@@ -84,6 +90,7 @@ Decoded decodeJxl(const QByteArray &bytes, const std::string &name)
         }
     }
     Decoded out;
+    out.channelBits = int(info.bits_per_sample);
     out.image = std::move(image);
     return out;
 }
@@ -167,8 +174,21 @@ MetadataBlobs jxlMetadata(const QByteArray &bytes)
             // would come back as a profile made up by libjxl.
             JxlColorEncoding named;
             size_t size = 0;
-            if (JxlDecoderGetColorAsEncodedProfile(d, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL,
-                                                   &named) != JXL_DEC_SUCCESS &&
+            const bool isNamed = JxlDecoderGetColorAsEncodedProfile(
+                                     d, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL, &named) == JXL_DEC_SUCCESS;
+            // libjxl's transfer numbers are H.273's, but for a plain power curve.
+            // A grey picture's three channels take sRGB's primaries.
+            const bool grey = named.color_space == JXL_COLOR_SPACE_GRAY;
+            if (isNamed && (grey || named.color_space == JXL_COLOR_SPACE_RGB))
+                blobs.namedColours = NamedColours{
+                    {named.white_point_xy[0], named.white_point_xy[1]},
+                    {grey ? 0.64 : named.primaries_red_xy[0], grey ? 0.33 : named.primaries_red_xy[1]},
+                    {grey ? 0.30 : named.primaries_green_xy[0], grey ? 0.60 : named.primaries_green_xy[1]},
+                    {grey ? 0.15 : named.primaries_blue_xy[0], grey ? 0.06 : named.primaries_blue_xy[1]},
+                    named.transfer_function == JXL_TRANSFER_FUNCTION_GAMMA ? NamedColours::kTransferGamma
+                                                                           : int(named.transfer_function),
+                    named.gamma};
+            if (!isNamed &&
                 JxlDecoderGetICCProfileSize(d, nullptr, JXL_COLOR_PROFILE_TARGET_ORIGINAL, &size) ==
                     JXL_DEC_SUCCESS &&
                 size > 0 && size <= size_t(bytes.size()) * 8 + 4096) {

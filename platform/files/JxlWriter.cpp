@@ -3,6 +3,8 @@
 
 #include "PictureEncoders.h"
 
+#include "MessageText.h"
+
 #include <jxl/encode.h>
 #include <jxl/encode_cxx.h>
 
@@ -14,21 +16,25 @@ namespace platform::encoders {
 QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name,
                      const MetadataBlobs &metadata)
 {
-    const auto fail = [&](const std::string &why) {
-        throw std::runtime_error("Cannot write file " + name + ": " + why);
+    const auto fail = [&](const QString &why) {
+        //: %1 is the file's name, %2 why
+        throw std::runtime_error(fillIn(
+            QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"),
+            {name, why.toStdString()}));
     };
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull())
-        fail("Not enough memory");
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     JxlEncoderPtr encoder = JxlEncoderMake(nullptr);
     if (!encoder)
-        fail("Not enough memory");
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     JxlEncoder *e = encoder.get();
     const bool lossless = quality >= 100;
     const bool profile = !metadata.iccProfile.isEmpty();
     const bool boxes = !metadata.exif.isEmpty() || !metadata.xmp.isEmpty();
     if (boxes && JxlEncoderUseBoxes(e) != JXL_ENC_SUCCESS)
-        fail("the JPEG XL encoder refused the metadata");
+        fail(QCoreApplication::translate(
+            "PictureFiles", "the JPEG XL encoder refused the metadata"));
 
     JxlBasicInfo info;
     JxlEncoderInitBasicInfo(&info);
@@ -41,22 +47,25 @@ QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name
     // back, which libjxl cannot do for every profile.
     info.uses_original_profile = lossless || profile ? JXL_TRUE : JXL_FALSE;
     if (JxlEncoderSetBasicInfo(e, &info) != JXL_ENC_SUCCESS)
-        fail("the JPEG XL encoder refused the picture's size");
+        fail(QCoreApplication::translate(
+            "PictureFiles", "the JPEG XL encoder refused the picture's size"));
     if (profile) {
         if (JxlEncoderSetICCProfile(e, reinterpret_cast<const uint8_t *>(metadata.iccProfile.constData()),
                                     size_t(metadata.iccProfile.size())) != JXL_ENC_SUCCESS)
-            fail("the JPEG XL encoder refused the picture's colour profile");
+            fail(QCoreApplication::translate(
+                "PictureFiles", "the JPEG XL encoder refused the picture's colour profile"));
     } else {
         JxlColorEncoding colour;
         JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
         if (JxlEncoderSetColorEncoding(e, &colour) != JXL_ENC_SUCCESS)
-            fail("the JPEG XL encoder refused sRGB");
+            fail(QCoreApplication::translate("PictureFiles", "the JPEG XL encoder refused sRGB"));
     }
     const auto addBox = [&](const char *type, const QByteArray &contents) {
         if (!contents.isEmpty() &&
             JxlEncoderAddBox(e, type, reinterpret_cast<const uint8_t *>(contents.constData()),
                              size_t(contents.size()), JXL_FALSE) != JXL_ENC_SUCCESS)
-            fail("the JPEG XL encoder refused the metadata");
+            fail(QCoreApplication::translate(
+                "PictureFiles", "the JPEG XL encoder refused the metadata"));
     };
     addBox("Exif", metadata.exif);
     addBox("xml ", metadata.xmp);
@@ -73,7 +82,8 @@ QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name
     const JxlPixelFormat format{3, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, size_t(rgb.bytesPerLine())};
     if (JxlEncoderAddImageFrame(settings, &format, rgb.constBits(), size_t(rgb.sizeInBytes())) !=
         JXL_ENC_SUCCESS)
-        fail("the JPEG XL encoder refused the picture");
+        fail(QCoreApplication::translate(
+            "PictureFiles", "the JPEG XL encoder refused the picture"));
     JxlEncoderCloseInput(e);
 
     QByteArray bytes(65536, Qt::Uninitialized);
@@ -86,7 +96,7 @@ QByteArray encodeJxl(const QImage &picture, int quality, const std::string &name
         if (status == JXL_ENC_SUCCESS)
             break;
         if (status != JXL_ENC_NEED_MORE_OUTPUT)
-            fail("the JPEG XL encoder failed");
+            fail(QCoreApplication::translate("PictureFiles", "the JPEG XL encoder failed"));
         bytes.resize(bytes.size() * 2);
     }
     bytes.resize(qsizetype(used));

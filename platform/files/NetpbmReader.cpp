@@ -5,6 +5,8 @@
 
 #include "PictureDecoders.h"
 
+#include "MessageText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -75,7 +77,7 @@ Decoded decodeNetpbm(const QByteArray &bytes, const std::string &name)
 {
     Scanner in(bytes);
     if (bytes.size() < 2 || bytes[0] != 'P' || bytes[1] < '1' || bytes[1] > '6')
-        refuse(name, "not a netpbm picture");
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles", "not a netpbm picture")));
     const int kind = bytes[1] - '0';
     in.skip(2);
     const bool plain = kind <= 3;
@@ -85,16 +87,21 @@ Decoded decodeNetpbm(const QByteArray &bytes, const std::string &name)
     uint64_t width = 0, height = 0, maxval = 1;
     constexpr uint64_t kSideCap = uint64_t(1) << 32;
     if (!in.number(kSideCap, width) || !in.number(kSideCap, height))
-        refuse(name, "netpbm header damaged: no width and height");
+        refuse(name, fillIn(QCoreApplication::translate(
+                         "PictureFiles", "netpbm header damaged: no width and height")));
     if (width == 0 || height == 0)
-        refuse(name, "netpbm header announces a picture of no pixels");
+        refuse(name, fillIn(QCoreApplication::translate(
+                         "PictureFiles", "netpbm header announces a picture of no pixels")));
     checkAnnouncedSize(name, int64_t(width), int64_t(height));
     if (!bitmap && (!in.number(65535, maxval) || maxval == 0 || maxval > 65535))
-        refuse(name, "netpbm header damaged: its maximum value is not between 1 and 65535");
+        refuse(name, fillIn(QCoreApplication::translate(
+                         "PictureFiles",
+                         "netpbm header damaged: its maximum value is not between 1 and 65535")));
     // A raw raster starts after exactly one white space character.
     if (!plain) {
         if (in.atEnd() || !std::isspace(*in.here()))
-            refuse(name, "netpbm header damaged: no white space before the pixels");
+            refuse(name, fillIn(QCoreApplication::translate(
+                             "PictureFiles", "netpbm header damaged: no white space before the pixels")));
         in.skip(1);
     }
 
@@ -157,13 +164,19 @@ Decoded decodeNetpbm(const QByteArray &bytes, const std::string &name)
         ++rowsRead;
     }
     if (rowsRead == 0)
-        refuse(name, "netpbm file ends before its first row of pixels");
+        refuse(name, fillIn(QCoreApplication::translate(
+                         "PictureFiles", "netpbm file ends before its first row of pixels")));
     if (rowsRead < h)
-        out.damage.push_back("the file ends after " + std::to_string(rowsRead) + " of its " +
-                             std::to_string(h) + " rows; the rest is shown white");
+        out.damage.push_back(fillIn(QCoreApplication::translate(
+                                        "PictureFiles",
+                                        "the file ends after %1 of its %2 rows; the rest is shown white"),
+                                    {std::to_string(rowsRead), std::to_string(h)}));
     if (overMax)
-        out.damage.push_back("values above the maximum its header gives");
+        out.damage.push_back(fillIn(
+            QCoreApplication::translate("PictureFiles", "values above the maximum its header gives")));
     out.deepChannels = fine;
+    for (uint64_t top = maxval; top > 0; top >>= 1)
+        ++out.channelBits;
     out.image = std::move(image);
     return out;
 }

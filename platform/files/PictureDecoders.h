@@ -22,10 +22,23 @@ struct Decoded {
     int frames = 1;
     // Set by a reader that rounds to 8 bits itself: it had finer values.
     bool deepChannels = false;
+    // The file's bits a channel, where the image's format does not tell
+    // them (a 10-bit HEIF widened to 16); 0 otherwise.
+    int channelBits = 0;
     // What the decoder found damaged while still giving a picture, in its
     // own words, without the file's name.
     std::vector<std::string> damage;
+    // What the file holds that the reader neither shows nor keeps, though
+    // it is not damaged (a GIF's plain text), in its own words.
+    std::vector<std::string> notes;
+    // The EXIF orientation (1 to 8) that the picture reader is to apply:
+    // set by the readers whose decoders leave it to us.
+    int orientation = 1;
 };
+
+// The orientation (1 to 8) in an EXIF block: a TIFF structure, bare or
+// behind "Exif\0\0" or HEIF's 4-byte offset; 1 when there is none.
+int exifOrientation(const QByteArray &exif);
 
 // The refusals, each starting with the file's name (PictureReader.h).
 [[noreturn]] void refuse(const std::string &name, const std::string &why);
@@ -57,6 +70,11 @@ Decoded decodeHeif(const QByteArray &bytes, const std::string &name, HeifKind ki
 // The primary image's EXIF and XMP items and its ICC profile; nothing from
 // a file libheif cannot parse.
 MetadataBlobs heifMetadata(const QByteArray &bytes);
+
+// TIFF with extra samples that Qt's reader drops (grey and alpha, or more
+// than one extra sample), read by libtiff instead.
+bool tiffHasExtraSamplesQtDrops(const QByteArray &bytes);
+Decoded decodeTiff(const QByteArray &bytes, const std::string &name);
 
 // JPEG XL, a bare code stream or in its container.
 bool isJxl(const QByteArray &head);

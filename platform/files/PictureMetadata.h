@@ -7,12 +7,24 @@
 
 #include <QByteArray>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 struct MetadataTags; // exiv2's containers, kept out of every other layer
+
+// The colours a container names instead of embedding a profile (a HEIF or
+// AVIF nclx box, a JPEG XL colour encoding): white point and primaries as
+// CIE xy, and the transfer curve by its ITU-T H.273 number (a power curve
+// of exponent 1 / `gamma` when the number is kTransferGamma).
+struct NamedColours {
+    static constexpr int kTransferGamma = -1;
+    double white[2], red[2], green[2], blue[2];
+    int transfer = 2; // unspecified
+    double gamma = 0;
+};
 
 struct PictureMetadata {
     // EXIF, XMP and IPTC as read; shared and never changed after the read.
@@ -23,6 +35,10 @@ struct PictureMetadata {
     // as PNG: iCCP, sRGB, gAMA, cHRM and the text chunks that no tag above
     // holds.
     std::vector<QByteArray> pngChunks;
+    // What the picture's values mean when the file names its colours
+    // instead of holding a profile; for showing the picture only, never
+    // written into a file.
+    std::optional<NamedColours> namedColours;
 
     // EXIF, XMP, IPTC or PNG texts present.
     bool hasTags() const;
@@ -40,6 +56,7 @@ struct MetadataBlobs {
     QByteArray exif;
     QByteArray xmp;
     QByteArray iccProfile;
+    std::optional<NamedColours> namedColours;
     bool exifUnreadable = false;
     bool xmpUnreadable = false;
 };
@@ -87,5 +104,10 @@ bool formatCarriesColourProfile(const char *format);
 QByteArray embedPictureMetadata(const QByteArray &encoded, const char *format,
                                 const PictureMetadata &metadata, int width, int height,
                                 const std::string &name);
+
+// `metadata` for a picture whose values were converted to sRGB: no
+// profile and no PNG colour chunks, and the EXIF (and XMP, where it says
+// one) ColorSpace 1, sRGB. Everything else as it was.
+PictureMetadata srgbMetadata(const PictureMetadata &metadata);
 
 } // namespace platform

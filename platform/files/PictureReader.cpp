@@ -1,13 +1,19 @@
 #include "PictureReader.h"
 
 #include "BitmapReader.h"
+#include "MessageText.h"
 #include "PictureDecoders.h"
+#include "PictureSniff.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTransform>
+#include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstring>
 #include <mutex>
@@ -29,15 +35,15 @@ constexpr int64_t kMaxBytesPerDecodedPixel = 16;
 std::string unreadableDetail(const QByteArray &head, const QByteArray &suffix)
 {
     if (head.size() >= 4 && head.mid(1, 3) == "PNG")
-        return "PNG signature damaged";
+        return fillIn(QCoreApplication::translate("PictureFiles", "PNG signature damaged"));
     if (head.startsWith("GIF"))
-        return "GIF signature damaged";
+        return fillIn(QCoreApplication::translate("PictureFiles", "GIF signature damaged"));
     if (head.startsWith("\xff\xd8"))
-        return "JPEG damaged at its start";
+        return fillIn(QCoreApplication::translate("PictureFiles", "JPEG damaged at its start"));
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
-        return "WebP damaged at its start";
+        return fillIn(QCoreApplication::translate("PictureFiles", "WebP damaged at its start"));
     if (head.startsWith("II*") || head.startsWith("MM\0*"))
-        return "TIFF damaged at its start";
+        return fillIn(QCoreApplication::translate("PictureFiles", "TIFF damaged at its start"));
     static const char *const promised[][2] = {
         {"png", "PNG"},  {"jpg", "JPEG"}, {"jpeg", "JPEG"}, {"gif", "GIF"},   {"tif", "TIFF"},
         {"tiff", "TIFF"}, {"webp", "WebP"}, {"tga", "TGA"},  {"ppm", "netpbm"}, {"pgm", "netpbm"},
@@ -45,21 +51,30 @@ std::string unreadableDetail(const QByteArray &head, const QByteArray &suffix)
         {"avif", "AVIF"},  {"jxl", "JPEG XL"}};
     for (const auto &[ext, format] : promised)
         if (suffix == ext)
-            return std::string("the content is not ") + format;
+            //: %1 is the picture format the file's name promises: PNG, JPEG, netpbm...
+            return fillIn(QCoreApplication::translate("PictureFiles", "the content is not %1"),
+                          {format});
     return {};
 }
 
 [[noreturn]] void notValid(const std::string &name, const std::string &detail)
 {
-    decoders::refuse(name, "not a picture Lumivane can read" +
-                               (detail.empty() ? std::string() : " (" + detail + ")"));
+    if (detail.empty())
+        decoders::refuse(
+            name, fillIn(QCoreApplication::translate("PictureFiles", "not a picture Lumivane can read")));
+    //: %1 says why: "PNG signature damaged", "the content is not JPEG"...
+    decoders::refuse(name, fillIn(QCoreApplication::translate(
+                                      "PictureFiles", "not a picture Lumivane can read (%1)"),
+                                  {detail}));
 }
 
 [[noreturn]] void tooLarge(const std::string &name, int64_t width, int64_t height)
 {
-    decoders::refuse(name, "too large to open: " + std::to_string(width) + " x " +
-                               std::to_string(height) + " pixels; at most " +
-                               std::to_string(kMaxBitmapPixels) + " pixels can be opened");
+    decoders::refuse(name, fillIn(QCoreApplication::translate(
+                                      "PictureFiles",
+                                      "too large to open: %1 x %2 pixels; at most %3 pixels can be opened"),
+                                  {std::to_string(width), std::to_string(height),
+                                   std::to_string(picturePixelLimit())}));
 }
 
 bool isDeepFormat(QImage::Format format)
@@ -85,6 +100,62 @@ bool isDeepFormat(QImage::Format format)
     }
 }
 
+// The bits a channel of a deep format.
+int channelBitsOf(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_BGR30:
+    case QImage::Format_A2BGR30_Premultiplied:
+    case QImage::Format_RGB30:
+    case QImage::Format_A2RGB30_Premultiplied:
+        return 10;
+    case QImage::Format_RGBX32FPx4:
+    case QImage::Format_RGBA32FPx4:
+    case QImage::Format_RGBA32FPx4_Premultiplied:
+        return 32;
+    default:
+        return isDeepFormat(format) ? 16 : 8;
+    }
+}
+
+// `image` turned upright by its EXIF orientation.
+QImage upright(QImage image, int orientation)
+{
+    const QTransform quarter = QTransform().rotate(90);
+    switch (orientation) {
+    case 2:
+        return image.mirrored(true, false);
+    case 3:
+        return image.mirrored(true, true);
+    case 4:
+        return image.mirrored(false, true);
+    case 5: // transposed
+        return image.transformed(quarter).mirrored(true, false);
+    case 6:
+        return image.transformed(quarter);
+    case 7: // transversed
+        return image.transformed(quarter).mirrored(false, true);
+    case 8:
+        return image.transformed(QTransform().rotate(270));
+    default:
+        return image;
+    }
+}
+
+// A WebP's EXIF chunk.
+QByteArray webpExif(const QByteArray &bytes)
+{
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const uint32_t size = qFromLittleEndian<uint32_t>(bytes.constData() + at + 4);
+        if (bytes.mid(at, 4) == "EXIF")
+            return bytes.mid(at + 8, qsizetype(size));
+        if (size > uint32_t(bytes.size() - at - 8))
+            break;
+        at += 8 + qsizetype(size) + qsizetype(size % 2);
+    }
+    return {};
+}
+
 // One 16-bit channel over white at 16-bit alpha, rounded to the nearest
 // 8-bit value: round((c a + 65535 (65535 - a)) 255 / 65535^2). Exact for
 // 8-bit sources too, whose values arrive multiplied by 257.
@@ -101,7 +172,11 @@ inline uint8_t onWhite(uint64_t c, uint64_t a)
 // thread are held back, to become the message if the read fails and to go
 // on to the usual handler if it works.
 thread_local std::vector<std::pair<QtMsgType, QString>> *tl_warnings = nullptr;
-QtMessageHandler g_nextHandler = nullptr;
+// The handler that was in place before ours. Another thread's message can
+// reach ours between its installation and the moment this learns the
+// previous one: such a message waits on the lock the installation holds.
+std::mutex g_installing;
+std::atomic<QtMessageHandler> g_nextHandler{nullptr};
 
 void holdWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -109,7 +184,12 @@ void holdWarnings(QtMsgType type, const QMessageLogContext &context, const QStri
         tl_warnings->emplace_back(type, text);
         return;
     }
-    g_nextHandler(type, context, text);
+    QtMessageHandler next = g_nextHandler.load(std::memory_order_acquire);
+    if (!next) {
+        const std::lock_guard lock(g_installing);
+        next = g_nextHandler.load(std::memory_order_acquire);
+    }
+    next(type, context, text);
 }
 
 class WarningsHeld {
@@ -117,7 +197,10 @@ public:
     WarningsHeld()
     {
         static std::once_flag installed;
-        std::call_once(installed, [] { g_nextHandler = qInstallMessageHandler(holdWarnings); });
+        std::call_once(installed, [] {
+            const std::lock_guard lock(g_installing);
+            g_nextHandler.store(qInstallMessageHandler(holdWarnings), std::memory_order_release);
+        });
         tl_warnings = &held_;
     }
     ~WarningsHeld() { tl_warnings = nullptr; }
@@ -291,37 +374,39 @@ bool isTga(QIODevice &device, const QByteArray &head, const QByteArray &suffix)
     return footer;
 }
 
-// The rest of the file from where `device` stands, for the readers that
-// take bytes.
-QByteArray allBytes(QIODevice &device, const std::string &name)
+// Reads the picture from a file's `bytes`; `name` gives messages and the
+// format it suggests.
+QImage readFrom(const QByteArray &bytes, const std::string &name, PictureExtras *extras)
 {
-    device.seek(0);
-    QByteArray bytes = device.readAll();
-    if (bytes.size() != device.size())
-        throw std::runtime_error(name + ": cannot read the file");
-    return bytes;
-}
-
-// Reads the picture from `device` (a regular file or memory), whose first
-// bytes are `head`; `name` gives messages and the format it suggests.
-QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &name,
-                PictureExtras *extras)
-{
+    const QByteArray head = bytes.left(kSniffBytes);
+    QBuffer device;
+    device.setData(bytes); // shared, not copied
+    device.open(QIODevice::ReadOnly);
     const QByteArray suffix =
         QFileInfo(QString::fromStdString(name)).suffix().toLower().toLatin1();
     const auto finish = [&](decoders::Decoded decoded) {
         PictureExtras found;
         found.frames = decoded.frames;
+        if (decoded.orientation != 1) {
+            const int width = decoded.image.width(), height = decoded.image.height();
+            decoded.image = upright(std::move(decoded.image), decoded.orientation);
+            if (decoded.image.isNull())
+                decoders::notEnoughMemory(name, width, height);
+        }
         const QImage &image = decoded.image;
-        if (int64_t(image.width()) * image.height() > kMaxBitmapPixels ||
-            image.width() > kMaxBitmapSide || image.height() > kMaxBitmapSide)
-            tooLarge(name, image.width(), image.height());
+        decoders::checkAnnouncedSize(name, image.width(), image.height());
+        const QImage::Format format = image.format();
         QImage out = to24Bit(std::move(decoded.image), found, name);
         found.deepChannels = found.deepChannels || decoded.deepChannels;
+        if (found.deepChannels)
+            found.channelBits = decoded.channelBits > 0 ? decoded.channelBits
+                                                        : channelBitsOf(format);
         for (const std::string &what : decoded.damage) {
             found.damage.push_back(what);
-            found.warnings.push_back(name + ": " + what);
+            found.warnings.push_back(namedMessage(name, what));
         }
+        for (const std::string &what : decoded.notes)
+            found.warnings.push_back(namedMessage(name, what));
         if (extras)
             *extras = found;
         return out;
@@ -330,17 +415,20 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
     // The formats that Qt's readers read wrongly in places have readers
     // of their own.
     if (head.startsWith("\x89PNG\r\n\x1a\n"))
-        return finish(decoders::decodePng(allBytes(device, name), name));
+        return finish(decoders::decodePng(bytes, name));
     if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
-        return finish(decoders::decodeGif(allBytes(device, name), name));
+        return finish(decoders::decodeGif(bytes, name));
     if (isNetpbm(head))
-        return finish(decoders::decodeNetpbm(allBytes(device, name), name));
+        return finish(decoders::decodeNetpbm(bytes, name));
     if (isTga(device, head, suffix))
-        return finish(decoders::decodeTga(allBytes(device, name), name));
+        return finish(decoders::decodeTga(bytes, name));
     if (const auto kind = decoders::heifKindOf(head); kind != decoders::HeifKind::None)
-        return finish(decoders::decodeHeif(allBytes(device, name), name, kind));
+        return finish(decoders::decodeHeif(bytes, name, kind));
     if (decoders::isJxl(head))
-        return finish(decoders::decodeJxl(allBytes(device, name), name));
+        return finish(decoders::decodeJxl(bytes, name));
+    if ((head.startsWith("II*") || head.startsWith(QByteArray("MM\0*", 4))) &&
+        decoders::tiffHasExtraSamplesQtDrops(bytes))
+        return finish(decoders::decodeTiff(bytes, name));
 
     // Signatures are ambiguous (the wireless bitmap's few header rules fit
     // nearly anything), so a format that the name gives and that can read
@@ -369,11 +457,10 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
     QImageReader reader(&device, format);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    int64_t limitPixels = kMaxBitmapPixels;
+    int64_t limitPixels = picturePixelLimit();
     if (size.isValid()) {
         const int64_t w = size.width(), h = size.height();
-        if (w > kMaxBitmapSide || h > kMaxBitmapSide || w * h > kMaxBitmapPixels)
-            tooLarge(name, w, h);
+        decoders::checkAnnouncedSize(name, w, h);
         limitPixels = std::max<int64_t>(w * h, 1);
     }
     reader.setAllocationLimit(int(limitPixels * kMaxBytesPerDecodedPixel / (1024 * 1024) + 1));
@@ -394,6 +481,9 @@ QImage readFrom(QIODevice &device, const QByteArray &head, const std::string &na
         warnings.release();
     if (format == "tiff" || format == "tif")
         image = honourAssociatedAlpha(std::move(image), device);
+    // Qt's WebP reader leaves the EXIF orientation alone.
+    if (format == "webp")
+        decoded.orientation = decoders::exifOrientation(webpExif(bytes));
     // Counted afresh from the start: some readers count only from where
     // the device stands, which after a read is past the first header.
     if (device.seek(0)) {
@@ -428,19 +518,56 @@ namespace decoders {
 
 void refuse(const std::string &name, const std::string &why)
 {
-    throw std::runtime_error(name + ": " + why);
+    throw std::runtime_error(namedMessage(name, why));
 }
 
 void notEnoughMemory(const std::string &name, int64_t width, int64_t height)
 {
-    refuse(name, "not enough memory to open a picture of " + std::to_string(width) + " x " +
-                     std::to_string(height) + " pixels");
+    refuse(name, fillIn(QCoreApplication::translate(
+                            "PictureFiles", "not enough memory to open a picture of %1 x %2 pixels"),
+                        {std::to_string(width), std::to_string(height)}));
 }
 
 void checkAnnouncedSize(const std::string &name, int64_t width, int64_t height)
 {
-    if (width > kMaxBitmapSide || height > kMaxBitmapSide || width * height > kMaxBitmapPixels)
+    if (width > kMaxBitmapSide || height > kMaxBitmapSide || width * height > picturePixelLimit())
         tooLarge(name, width, height);
+}
+
+int exifOrientation(const QByteArray &exif)
+{
+    qsizetype tiff = 0;
+    if (exif.startsWith(QByteArray("Exif\0\0", 6)))
+        tiff = 6;
+    else if (exif.size() >= 4 && !exif.startsWith("II") && !exif.startsWith("MM"))
+        tiff = 4 + qsizetype(qFromBigEndian<uint32_t>(exif.constData()));
+    if (tiff < 0 || tiff + 8 > exif.size())
+        return 1;
+    const bool little = exif[tiff] == 'I';
+    if (!little && exif[tiff] != 'M')
+        return 1;
+    const auto u16 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<uint16_t>(exif.constData() + at)
+                      : qFromBigEndian<uint16_t>(exif.constData() + at);
+    };
+    const auto u32 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<uint32_t>(exif.constData() + at)
+                      : qFromBigEndian<uint32_t>(exif.constData() + at);
+    };
+    if (u16(tiff + 2) != 42)
+        return 1;
+    const qsizetype ifd = tiff + qsizetype(u32(tiff + 4));
+    if (ifd < tiff || ifd + 2 > exif.size())
+        return 1;
+    const int entries = u16(ifd);
+    for (int i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= exif.size(); ++i) {
+        const qsizetype at = ifd + 2 + 12 * i;
+        if (u16(at) == 0x0112 && u16(at + 2) == 3) {
+            const int value = u16(at + 8);
+            return value >= 1 && value <= 8 ? value : 1;
+        }
+    }
+    return 1;
 }
 
 } // namespace decoders
@@ -449,27 +576,25 @@ std::string PictureExtras::describe(const std::vector<std::string> &more) const
 {
     std::vector<std::string> parts;
     if (translucent)
-        parts.push_back("transparency");
+        //: what a picture holds that a save cannot keep, in a list
+        parts.push_back(fillIn(QCoreApplication::translate("PictureFiles", "transparency")));
     if (deepChannels)
-        parts.push_back("more than 8 bits a channel");
+        //: what a picture holds that a save cannot keep, in a list
+        parts.push_back(
+            fillIn(QCoreApplication::translate("PictureFiles", "more than 8 bits a channel")));
     if (frames > 1)
-        parts.push_back(std::to_string(frames) + " frames or pages");
+        //: what a picture holds that a save cannot keep, in a list; %1 is a number, 2 or more
+        parts.push_back(fillIn(QCoreApplication::translate("PictureFiles", "%1 frames or pages"),
+                               {std::to_string(frames)}));
     parts.insert(parts.end(), more.begin(), more.end());
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == parts.size() ? " and " : ", ";
-        text += parts[i];
-    }
-    return text;
+    return andList(parts);
 }
 
 std::string PictureExtras::describeDamage() const
 {
-    std::string text;
-    for (const std::string &what : damage)
-        text += (text.empty() ? "" : "; ") + what;
-    return text;
+    //: joins what a picture's decoder found damaged: "the file ends early; ..."
+    const QString between = QCoreApplication::translate("PictureFiles", "%1; %2");
+    return joinedList(damage, between, between);
 }
 
 bool hasBitmapExtension(const std::string &fileName)
@@ -501,18 +626,64 @@ bool isForeignPicture(const std::string &fileName)
 QByteArray readPictureFileBytes(const std::string &fileName)
 {
     if (fileName.empty())
-        throw std::runtime_error("Cannot open file ");
+        throw std::runtime_error(
+            fillIn(QCoreApplication::translate("PictureFiles", "Cannot open file %1"), {fileName}));
     QFile file(QString::fromStdString(fileName));
     const QFileInfo info(file.fileName());
     if (info.isDir())
-        decoders::refuse(fileName, "cannot open it: it is a folder, not a picture");
+        decoders::refuse(fileName, fillIn(QCoreApplication::translate(
+                                       "PictureFiles", "cannot open it: it is a folder, not a picture")));
     if (!info.exists())
-        decoders::refuse(fileName, "cannot open it: there is no such file");
+        decoders::refuse(fileName, fillIn(QCoreApplication::translate(
+                                       "PictureFiles", "cannot open it: there is no such file")));
+    // The system's reason in Qt's words.
     if (!file.open(QIODevice::ReadOnly))
-        decoders::refuse(fileName, "cannot open it: " + file.errorString().toLower().toStdString());
-    QByteArray bytes = file.readAll();
+        decoders::refuse(fileName,
+                         fillIn(QCoreApplication::translate("PictureFiles", "cannot open it: %1"),
+                                {file.errorString().toLower().toStdString()}));
+    const auto readError = [&] {
+        decoders::refuse(fileName,
+                         fillIn(QCoreApplication::translate("PictureFiles", "cannot read it: %1"),
+                                {file.errorString().toLower().toStdString()}));
+    };
+
+    // The first bytes and a few headers decide whether the rest is read at
+    // all, and how much of it may be.
+    QByteArray bytes = file.read(kSniffBytes);
     if (file.error() != QFileDevice::NoError)
-        decoders::refuse(fileName, "cannot read it: " + file.errorString().toLower().toStdString());
+        readError();
+    const qint64 size = file.size();
+    const QByteArray suffix = info.suffix().toLower().toLatin1();
+    const decoders::Announced announced =
+        decoders::sniffPicture(bytes, suffix, size, [&](int64_t offset, int64_t length) {
+            if (offset < 0 || length <= 0 || !file.seek(offset))
+                return QByteArray();
+            return file.read(length);
+        });
+    if (!announced.picture)
+        notValid(fileName, unreadableDetail(bytes, suffix));
+    decoders::checkAnnouncedSize(fileName, announced.width, announced.height);
+    const int64_t bound = decoders::byteBound(announced);
+    if (size > bound) {
+        const std::string bytesHeld = std::to_string(size);
+        notValid(fileName,
+                 announced.width > 0
+                     ? fillIn(QCoreApplication::translate(
+                                  "PictureFiles", "%1 bytes for a picture of %2 x %3 pixels"),
+                              {bytesHeld, std::to_string(announced.width),
+                               std::to_string(announced.height)})
+                     : fillIn(QCoreApplication::translate(
+                                  "PictureFiles", "%1 bytes, more than a picture of its kind holds"),
+                              {bytesHeld}));
+    }
+
+    // What was examined, should the file grow meanwhile.
+    if (!file.seek(bytes.size()))
+        readError();
+    if (size > bytes.size())
+        bytes += file.read(size - bytes.size());
+    if (file.error() != QFileDevice::NoError)
+        readError();
     return bytes;
 }
 
@@ -523,10 +694,7 @@ QImage decodePictureFile(const QByteArray &bytes, const std::string &fileName,
         *extras = PictureExtras{};
     if (bytes.startsWith("BM"))
         return bitmapNamed(bytes, fileName);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readFrom(buffer, bytes.left(kSniffBytes), fileName, extras);
+    return readFrom(bytes, fileName, extras);
 }
 
 bool decodePictureInto(const QByteArray &bytes, const std::string &name, PictureExtras *extras,
@@ -538,7 +706,7 @@ bool decodePictureInto(const QByteArray &bytes, const std::string &name, Picture
     if (!decoders::decodeJpegInto(bytes, name, found.damage, allocate))
         return false;
     for (const std::string &what : found.damage)
-        found.warnings.push_back(name + ": " + what);
+        found.warnings.push_back(namedMessage(name, what));
     if (extras)
         *extras = std::move(found);
     return true;
@@ -557,20 +725,19 @@ QImage decodePicture(const QByteArray &bytes, const std::string &name, PictureEx
             decoders::notEnoughMemory(name, image.width(), image.height());
         return out;
     }
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return readFrom(buffer, bytes.left(kSniffBytes), name, extras);
+    return readFrom(bytes, name, extras);
 }
 
 QStringList pictureExtensions()
 {
     return {QStringLiteral("bmp"),  QStringLiteral("dib"),  QStringLiteral("png"),
-            QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("tif"),
+            QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"),
+            QStringLiteral("jfif"), QStringLiteral("jif"),  QStringLiteral("tif"),
             QStringLiteral("tiff"), QStringLiteral("webp"), QStringLiteral("gif"),
             QStringLiteral("ppm"),  QStringLiteral("pgm"),  QStringLiteral("pbm"),
             QStringLiteral("pnm"),  QStringLiteral("tga"),  QStringLiteral("heic"),
-            QStringLiteral("heif"), QStringLiteral("avif"), QStringLiteral("jxl")};
+            QStringLiteral("heif"), QStringLiteral("hif"),  QStringLiteral("avif"),
+            QStringLiteral("jxl")};
 }
 
 } // namespace platform

@@ -19,6 +19,7 @@ namespace platform {
 struct PictureExtras {
     bool translucent = false; // pixels that were not fully opaque
     bool deepChannels = false; // values finer than 8 bits a channel
+    int channelBits = 8;       // the file's bits a channel, where deepChannels
     int frames = 1;           // frames or pages; only the first is read
     // The file carried metadata (EXIF, XMP, IPTC, PNG texts) or a colour
     // profile: kept by every save in a format that can carry them, lost by
@@ -53,9 +54,14 @@ bool hasBitmapExtension(const std::string &fileName);
 bool isForeignPicture(const std::string &fileName);
 
 // The whole content of a file that is not a BMP, read once so that its
-// picture and its metadata are both taken from the same bytes. Refuses a
-// file that cannot be opened or read, as std::runtime_error
-// "<name>: cannot open it: there is no such file" (a folder, no access...).
+// picture and its metadata are both taken from the same bytes. Its first
+// bytes and headers are looked at first (PictureSniff.h): a file that is
+// no picture the readers take, or far larger than the picture it
+// announces, is refused without being read, as is a header announcing more
+// pixels than the limit. Refuses, as std::runtime_error:
+//   "<name>: cannot open it: there is no such file" (a folder, no access...)
+//   "<name>: not a picture Lumivane can read" (with a reason when known)
+//   "<name>: too large to open: W x H pixels; at most N pixels can be opened"
 QByteArray readPictureFileBytes(const std::string &fileName);
 
 // Decodes those bytes into an opaque picture of Format_BGR888: the EXIF

@@ -1,6 +1,7 @@
 #include "PictureWriter.h"
 
 #include "PictureEncoders.h"
+#include "MessageText.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -54,13 +55,21 @@ QByteArray encodePicture(const QImage &picture, const char *format, int quality,
                          const std::string &name, const PictureMetadata *metadata)
 {
     const auto fail = [&](const QString &reason) {
-        throw std::runtime_error("Cannot write file " + name + ": " + reason.toStdString());
+        //: %1 is the file's name, %2 why
+        throw std::runtime_error(
+            fillIn(QCoreApplication::translate("PictureFiles", "Cannot write file %1: %2"),
+                   {name, reason.toStdString()}));
     };
+    const QString formatName = QString::fromLatin1(format).toUpper();
     if (picture.isNull())
-        fail(QStringLiteral("an empty picture has no %1 form").arg(QString::fromLatin1(format).toUpper()));
+        //: %1 is a picture format: PNG, JPEG...
+        fail(QCoreApplication::translate("PictureFiles", "an empty picture has no %1 form")
+                 .arg(formatName));
     const WriterRow *row = WriterFor(format);
     if (!row)
-        fail(QStringLiteral("no writer for the %1 format").arg(QString::fromLatin1(format).toUpper()));
+        //: %1 is a picture format: PNG, JPEG...
+        fail(QCoreApplication::translate("PictureFiles", "no writer for the %1 format")
+                 .arg(formatName));
     if (row->encode)
         return row->encode(picture, quality, name,
                            metadata ? metadataBlobs(*metadata, picture.width(), picture.height(), name)
@@ -81,7 +90,7 @@ QByteArray encodePicture(const QImage &picture, const char *format, int quality,
                      ? picture
                      : picture.convertToFormat(QImage::Format_RGB32);
     if (rgb.isNull())
-        fail(QStringLiteral("Not enough memory"));
+        fail(QCoreApplication::translate("PictureFiles", "Not enough memory"));
     // A fixed resolution (72 dpi): Qt's default depends on the screen, and
     // the same picture would give different bytes in the program and the
     // renderer.

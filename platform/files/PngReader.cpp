@@ -5,10 +5,14 @@
 
 #include "PictureDecoders.h"
 
+#include "MessageText.h"
+
+#include <QtEndian>
 #include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 namespace platform::decoders {
@@ -19,20 +23,23 @@ struct PngState {
     const QByteArray *bytes = nullptr;
     size_t at = 0;
     const std::string *name = nullptr;
-    std::string error;  // libpng's last error
+    char error[200] = {};  // libpng's last error, empty when it gave none
     QImage image;
     bool headerRead = false;
     int rowsDone = 0;
     bool imageDone = false;
     bool cut = false;   // the file ended before libpng had all it asked for
+    bool endsEarly = false; // libpng stopped where the file ends
 };
 
 void readData(png_structp png, png_bytep to, size_t wanted)
 {
     auto *s = static_cast<PngState *>(png_get_io_ptr(png));
     const size_t left = size_t(s->bytes->size()) - s->at;
-    if (left == 0)
+    if (left == 0) {
+        s->endsEarly = true;
         png_error(png, "the file ends early");
+    }
     // libpng asks for a whole chunk at once: what there is goes through,
     // filled up with zeros, so that the rows it holds are still decoded
     // before the data breaks.
@@ -46,7 +53,10 @@ void readData(png_structp png, png_bytep to, size_t wanted)
 void onError(png_structp png, png_const_charp message)
 {
     auto *s = static_cast<PngState *>(png_get_error_ptr(png));
-    s->error = s->cut ? "the file ends early" : message ? message : "unknown error";
+    // No exception may cross libpng's C frames: the message is kept
+    // without allocating, and put in words once out of them.
+    s->endsEarly = s->endsEarly || s->cut;
+    std::snprintf(s->error, sizeof s->error, "%s", message ? message : "");
     png_longjmp(png, 1);
 }
 
@@ -94,6 +104,33 @@ bool readPng(png_structp png, png_infop info, PngState &s)
     return true;
 }
 
+// Why libpng stopped: in its own words, unless the file ended.
+std::string reasonOf(const PngState &s)
+{
+    if (s.endsEarly)
+        return fillIn(QCoreApplication::translate("PictureFiles", "the file ends early"));
+    if (s.error[0] == '\0')
+        return fillIn(QCoreApplication::translate("PictureFiles", "unknown error"));
+    return s.error;
+}
+
+// The eXIf chunk's data, wherever it stands among the chunks.
+QByteArray pngExif(const QByteArray &bytes)
+{
+    for (qsizetype at = 8; at + 12 <= bytes.size();) {
+        const uint32_t size = qFromBigEndian<uint32_t>(bytes.constData() + at);
+        if (size > uint32_t(bytes.size() - at - 12))
+            break;
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type == "eXIf")
+            return bytes.mid(at + 8, qsizetype(size));
+        if (type == "IEND")
+            break;
+        at += 12 + qsizetype(size);
+    }
+    return {};
+}
+
 } // namespace
 
 Decoded decodePng(const QByteArray &bytes, const std::string &name)
@@ -105,7 +142,8 @@ Decoded decodePng(const QByteArray &bytes, const std::string &name)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        refuse(name, "not enough memory to read a PNG");
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles",
+                                                        "not enough memory to read a PNG")));
     }
     png_set_read_fn(png, &s, readData);
     bool ok = false;
@@ -120,18 +158,35 @@ Decoded decodePng(const QByteArray &bytes, const std::string &name)
     Decoded out;
     if (!ok) {
         // Before any whole row there is no picture to show.
-        if (s.rowsDone == 0 && !(s.imageDone))
-            refuse(name, std::string(s.headerRead ? "PNG damaged (" : "PNG header damaged (") +
-                             s.error + ")");
-        out.damage.push_back(
-            s.imageDone ? "damaged after its pixels (" + s.error + ")"
-                        : "PNG damaged (" + s.error + ") after " + std::to_string(s.rowsDone) +
-                              " of its " + std::to_string(s.image.height()) +
-                              " rows; the rest is shown white");
+        // In each message %1 is libpng's reason, or "the file ends early".
+        const std::string reason = reasonOf(s);
+        if (s.rowsDone == 0 && !(s.imageDone)) {
+            if (!s.headerRead)
+                //: %1 is libpng's reason, or "the file ends early"
+                refuse(name, fillIn(QCoreApplication::translate("PictureFiles",
+                                                                "PNG header damaged (%1)"),
+                                    {reason}));
+            //: %1 is libpng's reason, or "the file ends early"
+            refuse(name,
+                   fillIn(QCoreApplication::translate("PictureFiles", "PNG damaged (%1)"), {reason}));
+        }
+        if (s.imageDone)
+            out.damage.push_back(fillIn(
+                //: %1 is libpng's reason, or "the file ends early"
+                QCoreApplication::translate("PictureFiles", "damaged after its pixels (%1)"),
+                {reason}));
+        else
+            out.damage.push_back(fillIn(
+                //: %1 is libpng's reason, or "the file ends early"
+                QCoreApplication::translate(
+                    "PictureFiles", "PNG damaged (%1) after %2 of its %3 rows; the rest is shown white"),
+                {reason, std::to_string(s.rowsDone), std::to_string(s.image.height())}));
     } else if (s.cut) {
-        out.damage.push_back("the file ends early");
+        out.damage.push_back(
+            fillIn(QCoreApplication::translate("PictureFiles", "the file ends early")));
     }
     out.image = std::move(s.image);
+    out.orientation = exifOrientation(pngExif(bytes));
     return out;
 }
 

@@ -8,6 +8,8 @@
 
 #include "PictureDecoders.h"
 
+#include "MessageText.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #define STBI_ONLY_TGA
@@ -116,7 +118,8 @@ bool isTgaHeader(const QByteArray &head)
 Decoded decodeTga(const QByteArray &bytes, const std::string &name)
 {
     if (!isTgaHeader(bytes))
-        refuse(name, "TGA header describes no picture that can be read");
+        refuse(name, fillIn(QCoreApplication::translate(
+                         "PictureFiles", "TGA header describes no picture that can be read")));
     const TgaHeader h = headerOf(bytes);
     checkAnnouncedSize(name, h.width, h.height);
 
@@ -131,7 +134,8 @@ Decoded decodeTga(const QByteArray &bytes, const std::string &name)
         input.append(QByteArray(qsizetype(needed - uint64_t(bytes.size())), '\0'));
     }
     if (input.size() > std::numeric_limits<int>::max())
-        refuse(name, "TGA of more bytes than its reader takes");
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles",
+                                                        "TGA of more bytes than its reader takes")));
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, void (*)(void *)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc *>(input.constData()),
@@ -141,14 +145,18 @@ Decoded decodeTga(const QByteArray &bytes, const std::string &name)
         const std::string why = stbi_failure_reason() ? stbi_failure_reason() : "";
         if (why == "outofmem")
             notEnoughMemory(name, h.width, h.height);
-        refuse(name, "TGA damaged (" + why + ")");
+        //: %1 is stb_image's reason
+        refuse(name, fillIn(QCoreApplication::translate("PictureFiles", "TGA damaged (%1)"), {why}));
     }
 
-    // Alpha only where the file says its attribute bits are alpha.
+    // Alpha where the attribute bits say so, as the reference readers
+    // take them; an extension area may say premultiplied, or that the
+    // bits are undefined (1, 2). Its type 0 is what most writers leave
+    // there unset, and does not overrule the bits.
     const int attributes = attributeType(bytes);
     const bool hasAlphaSource = channels == 2 || channels == 4;
-    const bool alpha = hasAlphaSource && (attributes == -1 ? (h.descriptor & 15) > 0
-                                                           : attributes == 3 || attributes == 4);
+    const bool alpha = hasAlphaSource && attributes != 1 && attributes != 2 &&
+                       ((h.descriptor & 15) > 0 || attributes == 3 || attributes == 4);
     const QImage::Format format = !alpha             ? QImage::Format_RGBX8888
                                   : attributes == 4 ? QImage::Format_RGBA8888_Premultiplied
                                                     : QImage::Format_RGBA8888;
@@ -168,7 +176,8 @@ Decoded decodeTga(const QByteArray &bytes, const std::string &name)
     Decoded out;
     out.image = std::move(image);
     if (!complete)
-        out.damage.push_back("the file ends before its last pixel; the rest is shown black");
+        out.damage.push_back(fillIn(QCoreApplication::translate(
+            "PictureFiles", "the file ends before its last pixel; the rest is shown black")));
     return out;
 }
 

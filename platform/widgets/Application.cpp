@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "Form.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QThread>
 #include <exception>
@@ -142,7 +143,8 @@ QString CurrentExceptionText()
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown error");
+        //: the error box's text for an error that carries no message of its own
+        return QCoreApplication::translate("ErrorBox", "Unknown error");
     }
 }
 

@@ -1,8 +1,11 @@
 #include "FileDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 
 namespace platform {
 
@@ -15,6 +18,15 @@ QStringList NameFiltersFrom(const QString &filter)
     return filters;
 }
 
+QStringList PatternsOf(const QString &nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return {};
+    return nameFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 bool TFileDialog::Execute()
 {
     // Qt's own dialog on every desktop, so that it behaves the same
@@ -24,9 +36,35 @@ bool TFileDialog::Execute()
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(NameFiltersFrom(Filter));
-    if (!DefaultExt.isEmpty())
+    const QStringList filters = NameFiltersFrom(Filter);
+    dialog.setNameFilters(filters);
+    if (save_) {
+        // The filter of the preset name's kind is chosen at first; a name
+        // typed without an extension gets the chosen filter's.
+        const QString suffix = QFileInfo(FileName).suffix().toLower();
+        for (const QString &f : filters)
+            if (!suffix.isEmpty() && PatternsOf(f).contains(QStringLiteral("*.") + suffix)) {
+                dialog.selectNameFilter(f);
+                break;
+            }
+        const auto follow = [&dialog, this](const QString &filter) {
+            const QString first = PatternsOf(filter).value(0);
+            dialog.setDefaultSuffix(first.startsWith(QLatin1String("*.")) ? first.mid(2)
+                                                                          : DefaultExt);
+        };
+        follow(dialog.selectedNameFilter());
+        // The filter's list, chosen by the user or set by code.
+        if (auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            QObject::connect(types, &QComboBox::currentTextChanged, &dialog, follow);
+    } else if (!DefaultExt.isEmpty()) {
         dialog.setDefaultSuffix(DefaultExt);
+    }
+    // Room for the names and their types ("PNG image") in the detail view.
+    dialog.resize(760, 460);
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setStretchLastSection(false);
+    }
     dialog.setWindowModality(Qt::ApplicationModal);
     // Above the stay-on-top knob panel.
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -47,8 +85,8 @@ bool TFileDialog::Execute()
     // Handed back as typed, the caller can say what is wrong with it.
     const auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     const QString typed = edit ? edit->text() : QString();
-    const QString added = QLatin1Char('.') + DefaultExt;
-    if (save_ && !DefaultExt.isEmpty() && typed.endsWith(QLatin1Char('/')) &&
+    const QString added = QLatin1Char('.') + dialog.defaultSuffix();
+    if (save_ && !dialog.defaultSuffix().isEmpty() && typed.endsWith(QLatin1Char('/')) &&
         FileName.endsWith(QLatin1Char('/') + added))
         FileName.chop(added.size());
     return true;

@@ -13,7 +13,10 @@ public:
     // Pairs of description and pattern separated by bars:
     // "Bitmap Files|*.bmp".
     QString Filter;
-    // Added to a name typed without an extension; empty for none.
+    // Added to a name typed without an extension; empty for none. A save
+    // dialog adds the extension of the filter chosen in it instead (the
+    // filter of the preset name's extension at first), and this one only
+    // for a filter that names none.
     QString DefaultExt;
     QString FileName;
 
@@ -42,5 +45,7 @@ public:
 
 // "Bitmap Files|*.bmp" becomes {"Bitmap Files (*.bmp)"}.
 QStringList NameFiltersFrom(const QString &filter);
+// The patterns of a name filter: "JPEG (*.jpg *.jpeg)" gives {"*.jpg", "*.jpeg"}.
+QStringList PatternsOf(const QString &nameFilter);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "Application.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
@@ -35,13 +36,35 @@ QAction *AddMenuItem(QWidget *menu, const QString &caption, std::function<void()
     return item;
 }
 
+void SetStandardShortcut(QAction *item, QKeySequence::StandardKey key, Qt::ShortcutContext context)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) {
+        // Desktops without a binding of their own (plain X11 has none for
+        // SaveAs): the keys GNOME and KDE programs use.
+        switch (key) {
+        case QKeySequence::Open: keys = {QKeySequence(Qt::CTRL | Qt::Key_O)}; break;
+        case QKeySequence::Save: keys = {QKeySequence(Qt::CTRL | Qt::Key_S)}; break;
+        case QKeySequence::SaveAs: keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}; break;
+        case QKeySequence::Quit: keys = {QKeySequence(Qt::CTRL | Qt::Key_Q)}; break;
+        case QKeySequence::HelpContents: keys = {QKeySequence(Qt::Key_F1)}; break;
+        default: break;
+        }
+    }
+    item->setShortcuts(keys);
+    item->setShortcutContext(context);
+}
+
 uint16_t CommandOf(QAction *item)
 {
     const QVariant held = item->property(kCommand);
     if (held.isValid())
         return uint16_t(held.toUInt());
     if (nextCommand >= 0xF000)
-        throw std::runtime_error("Out of menu command ids");
+        //: an error of the program itself: its menus have more items than it
+        //: can number
+        throw std::runtime_error(
+            QCoreApplication::translate("Menus", "Out of menu command ids").toStdString());
     const uint16_t id = nextCommand++;
     item->setProperty(kCommand, uint(id));
     return id;

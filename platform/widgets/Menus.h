@@ -6,6 +6,7 @@
 // given in the order items first need one. Ids stay below 0xF000, where the
 // standard window commands begin.
 
+#include <QKeySequence>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,11 @@ class QAction;
 class QWidget;
 
 namespace platform {
+
+// Gives an item the desktop's keys for a standard command (QKeySequence's
+// standard keys), which its menu shows; where the desktop has none, the
+// common ones (Ctrl+Shift+S for SaveAs). `context` says where the keys work.
+void SetStandardShortcut(QAction *item, QKeySequence::StandardKey key, Qt::ShortcutContext context);
 
 // Appends an item to a menu bar or a menu.
 QAction *AddMenuItem(QWidget *menu, const QString &caption,

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -64,7 +65,10 @@ QString TScrollBar::ToolTipText() const
     const int position = value();
     const QString number = position > 0 ? QStringLiteral("+%1").arg(position)
                                         : QString::number(position);
-    return caption_.isEmpty() ? number : caption_ + QStringLiteral(": ") + number;
+    if (caption_.isEmpty())
+        return number;
+    //: a slider's tooltip: its caption, then its position ("Brightness: +40")
+    return QCoreApplication::translate("Slider", "%1: %2").arg(caption_, number);
 }
 
 bool TScrollBar::event(QEvent *event)

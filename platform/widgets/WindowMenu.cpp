@@ -16,11 +16,15 @@ namespace {
 
 uint32_t versionOverride = 0;
 
-TMenuEntry Standard(uint16_t id, const char *text)
+// `text` marked for translation in the "WindowMenu" context; `keys` the
+// shortcut shown after it, the same in every language.
+TMenuEntry Standard(uint16_t id, const char *text, const char *keys = nullptr)
 {
     TMenuEntry e;
     e.id = id;
-    e.text = QString::fromLatin1(text);
+    e.text = QCoreApplication::translate("WindowMenu", text);
+    if (keys)
+        e.text += QLatin1Char('\t') + QLatin1String(keys);
     return e;
 }
 
@@ -33,10 +37,24 @@ TMenuEntry Separator()
 
 std::vector<TMenuEntry> StandardEntries()
 {
-    return {Standard(SC_RESTORE, "&Restore"), Standard(SC_MOVE, "&Move"),
-            Standard(SC_SIZE, "&Size"),       Standard(SC_MINIMIZE, "Mi&nimize"),
-            Standard(SC_MAXIMIZE, "Ma&ximize"), Separator(),
-            Standard(SC_CLOSE, "&Close\tAlt+F4")};
+    // The & marks the letter that chooses the entry from the keyboard.
+    return {
+        //: window menu (Alt+Space): brings a minimized or maximized window
+        //: back to its normal size
+        Standard(SC_RESTORE, QT_TRANSLATE_NOOP("WindowMenu", "&Restore")),
+        //: window menu (Alt+Space): moves the window with the keys or the mouse
+        Standard(SC_MOVE, QT_TRANSLATE_NOOP("WindowMenu", "&Move")),
+        //: window menu (Alt+Space): resizes the window with the keys or the
+        //: mouse
+        Standard(SC_SIZE, QT_TRANSLATE_NOOP("WindowMenu", "&Size")),
+        //: window menu (Alt+Space)
+        Standard(SC_MINIMIZE, QT_TRANSLATE_NOOP("WindowMenu", "Mi&nimize")),
+        //: window menu (Alt+Space)
+        Standard(SC_MAXIMIZE, QT_TRANSLATE_NOOP("WindowMenu", "Ma&ximize")),
+        Separator(),
+        //: window menu (Alt+Space): closes the window; Alt+F4, its key, is
+        //: shown after it
+        Standard(SC_CLOSE, QT_TRANSLATE_NOOP("WindowMenu", "&Close"), "Alt+F4")};
 }
 
 // The cursor position packed as a long parameter, x in the low word.
@@ -211,7 +229,7 @@ bool InsertMenuA(TWindowMenu *menu, uint32_t position, uint32_t flags, uintptr_t
         e.id = uint16_t(idOrSubMenu);
     }
     if (!(e.type & MF_SEPARATOR) && text)
-        e.text = QString::fromLatin1(text);
+        e.text = QString::fromUtf8(text);
     if (flags & MF_BYPOSITION) {
         menu->InsertAt(position, std::move(e));
         return true;
@@ -230,7 +248,7 @@ bool InsertMenuItemA(TWindowMenu *menu, uint32_t position, bool byPosition,
     if (mask & MIIM_TYPE) {
         e.type = info->fType & (MFT_SEPARATOR | MFT_MENUBREAK | MFT_MENUBARBREAK | MFT_RADIOCHECK);
         if (!(e.type & MFT_SEPARATOR) && info->dwTypeData)
-            e.text = QString::fromLatin1(info->dwTypeData);
+            e.text = QString::fromUtf8(info->dwTypeData);
     }
     if (mask & MIIM_STATE)
         e.state = info->fState & (MFS_CHECKED | MFS_GRAYED | MFS_DEFAULT);

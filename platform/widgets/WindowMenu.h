@@ -145,6 +145,7 @@ void SetVersionForTest(uint32_t version);
 
 // Insert an entry at a position (MF_BYPOSITION) or before a command. With
 // MF_POPUP, `idOrSubMenu` is the sub-menu. False when nothing was inserted.
+// Texts are UTF-8, so that a translated caption in any script survives.
 bool InsertMenuA(TWindowMenu *menu, uint32_t position, uint32_t flags, uintptr_t idOrSubMenu,
                  const char *text);
 bool InsertMenuItemA(TWindowMenu *menu, uint32_t position, bool byPosition,

@@ -170,7 +170,8 @@ file_menu() {
 }
 
 # popup_menu N: right-clicks the picture and chooses the Nth item
-# (1 Help, 2 About, 3 Be Silent, 4 Make Noise).
+# (1 Help, 2 About, 3 Be Silent, 4 Make Noise, 5 Clipping Warning,
+# 6 Histogram).
 popup_menu() {
   local x y _
   read -r x y _ <<<"$(geometry "$PICTURE")"
@@ -231,7 +232,8 @@ render() { "$RENDER" adjust "$@" || fail "lumivane-render failed"; }
 
 # window_menu N: opens the picture window's window menu with Alt+Space and
 # chooses its Nth entry (1 Help, 2 About, 3 Be Silent, 4 Make Noise,
-# 5 Move, 6 Minimize, 7 Close; disabled ones are skipped).
+# 5 Clipping Warning, 6 Histogram, 7 Move, 8 Minimize, 9 Close; disabled
+# ones are skipped).
 window_menu() {
   activate "$PICTURE"
   xdotool key alt+space
@@ -299,6 +301,7 @@ rec_seconds() {
 
 python3 "$here/make-picture.py" "$WORK/pic-master.bmp" 200 150 1
 python3 "$here/make-picture.py" "$WORK/other.bmp" 120 90 2
+cp "$WORK/other.bmp" "$WORK/other-master.bmp"
 fresh_picture() { cp "$WORK/pic-master.bmp" "$WORK/pic.bmp"; }
 
 # ---------------------------------------------------------------- cases
@@ -340,13 +343,20 @@ drag_picture() {
 
 # screen_shows BMP [X Y]: the screen shows the picture in BMP pixel for
 # pixel, its top-left corner at (X, Y) (default the screen's corner).
+# It looks again for up to 10 s: the program under a sanitizer, beside other
+# tests, may take longer than the pause after a key to paint.
 screen_shows() {
-  local w h diff
+  local w h diff until=$((SECONDS + 10))
   read -r w h <<<"$(identify -format '%w %h' "$1")"
   convert "$1" "$WORK/expected-screen.png"
-  import -window root -crop "${w}x${h}+${2:-0}+${3:-0}" +repage "$WORK/screen.png"
-  diff=$(compare -metric AE "$WORK/screen.png" "$WORK/expected-screen.png" null: 2>&1)
-  [ "$diff" = 0 ] || fail "$diff pixels on screen differ from $(basename "$1")"
+  while :; do
+    import -window root -crop "${w}x${h}+${2:-0}+${3:-0}" +repage "$WORK/screen.png"
+    diff=$(compare -metric AE "$WORK/screen.png" "$WORK/expected-screen.png" null: 2>&1)
+    [ "$diff" = 0 ] && return 0
+    [ "$SECONDS" -lt "$until" ] || break
+    sleep 0.2
+  done
+  fail "$diff pixels on screen differ from $(basename "$1")"
 }
 
 # A part of the picture dragged off the screen, a knob moved, the part
@@ -407,7 +417,7 @@ case_actual_size_at_every_scale_factor() {
       drag_picture 100 100 300 200
       expect_geometry "$PICTURE" "200 100 $gw $gh" || return 1
       screen_shows "$WORK/$pic.bmp" 200 100 || { fail "dragged, at scale factor $factor ($pic)"; return 1; }
-      window_menu 7 || return 1 # Close
+      window_menu 9 || return 1 # Close
       wait_exit || return 1
     done
   done
@@ -443,28 +453,42 @@ case_sliders_render_and_memory_restores() {
 case_open_through_the_dialog() {
   fresh_picture
   start_on "$WORK/pic.bmp" || return 1
+  slider_right 0 6 # Red Tint 6
   file_menu 1 || return 1 # Open
   type_into_dialog open-dialog "$WORK/other.bmp" || return 1
   PICTURE=$(wait_window picture) || return 1
   expect_geometry "$PICTURE" "0 0 120 90" || return 1
-  # Cancelled now, the dialog's kept name is loaded again.
+  # The new picture is shown with the knobs where they stand: Save writes
+  # what the screen shows.
+  file_menu 2 || return 1
+  render --red 6 "$WORK/other-master.bmp" "$WORK/other-red6.bmp" || return 1
+  same_file "$WORK/other.bmp" "$WORK/other-red6.bmp" || return 1
+  # Cancelled now, the picture and the knobs stay.
   file_menu 1 || return 1
   cancel_dialog open-dialog || return 1
+  sleep 0.5
+  app_running || fail "the program ended" || return 1
   PICTURE=$(wait_window picture) || return 1
   expect_geometry "$PICTURE" "0 0 120 90" || return 1
-  app_running || fail "the program ended" || return 1
-  file_menu 2 || return 1 # Save writes the reloaded picture to other.bmp
-  render "$WORK/other.bmp" "$WORK/other-expected.bmp" || return 1
-  same_file "$WORK/other.bmp" "$WORK/other-expected.bmp" || return 1
+  slider_right 0 1 # Red Tint 7
+  file_menu 2 || return 1
+  render --red 7 "$WORK/other-master.bmp" "$WORK/other-red7.bmp" || return 1
+  same_file "$WORK/other.bmp" "$WORK/other-red7.bmp" || return 1
+  cp "$WORK/other-master.bmp" "$WORK/other.bmp"
   file_menu 6 || return 1
   wait_exit
 }
 
-case_open_cancelled_after_command_line_ends() {
+case_open_cancelled_after_command_line_keeps_the_picture() {
   fresh_picture
   start_on "$WORK/pic.bmp" || return 1
   file_menu 1 || return 1
   cancel_dialog open-dialog || return 1
+  sleep 0.5
+  app_running || fail "the program ended" || return 1
+  [ -n "$(visible_windows picture)" ] || fail "the picture window is gone" || return 1
+  [ -n "$(visible_windows knobs)" ] || fail "the knob panel is gone" || return 1
+  file_menu 6 || return 1
   wait_exit
 }
 
@@ -555,6 +579,45 @@ case_min_minimises_every_window() {
   wait_exit
 }
 
+# After Min and the windows' return, a picture opened later shows normally.
+case_open_after_min_shows_the_picture() {
+  fresh_picture
+  start_on "$WORK/pic.bmp" || return 1
+  menu_bar 3 || return 1 # Min
+  local i
+  for i in $(seq 30); do
+    xprop -id "$PICTURE" WM_STATE 2>/dev/null | grep -q Iconic && break
+    sleep 0.1
+  done
+  timeout 5 xdotool windowactivate "$PANEL" >/dev/null 2>&1
+  sleep 0.5
+  file_menu 1 || return 1
+  type_into_dialog open-dialog "$WORK/other.bmp" || return 1
+  PICTURE=$(wait_window picture) || return 1
+  for i in $(seq 30); do
+    xprop -id "$PICTURE" WM_STATE 2>/dev/null | grep -q Normal && break
+    sleep 0.1
+  done
+  xprop -id "$PICTURE" WM_STATE | grep -q Normal || fail "the picture window stays minimised" || return 1
+  expect_geometry "$PICTURE" "0 0 120 90" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
+# The keys reach Red Tint from the start, and Ctrl+S saves; Ctrl+Q ends.
+case_keys_reach_the_knobs_at_start() {
+  fresh_picture
+  start_on "$WORK/pic.bmp" || return 1
+  sleep 0.5
+  xdotool key Right Right Right
+  sleep 0.3
+  xdotool key ctrl+s
+  render --red 3 "$WORK/pic-master.bmp" "$WORK/red3.bmp" || return 1
+  same_file "$WORK/pic.bmp" "$WORK/red3.bmp" || return 1
+  xdotool key ctrl+q
+  wait_exit
+}
+
 case_closing_the_panel_ends() {
   fresh_picture
   start_on "$WORK/pic.bmp" || return 1
@@ -579,9 +642,11 @@ case_bad_file_name_shows_error() {
   activate "$box"
   xdotool key Return
   wait_gone error || return 1
+  # The open dialog asks for another picture: no dead end.
+  type_into_dialog open-dialog "$WORK/other.bmp" || return 1
   PICTURE=$(wait_window picture) || return 1
-  expect_geometry "$PICTURE" "47 2 187 68" || return 1
-  [ -z "$(visible_windows knobs)" ] || fail "the knob panel is shown" || return 1
+  PANEL=$(wait_window knobs) || return 1
+  expect_geometry "$PICTURE" "0 0 120 90" || return 1
   wmctrl -i -c "$PICTURE"
   wait_exit
 }
@@ -601,15 +666,10 @@ expect_error_box() {
 }
 
 # fault_after_start NAME: the start-up load failed; after the error box the
-# program keeps running with the picture window at its design place and no
-# knob panel, and closing the window ends it.
+# open dialog asks for another picture, and its cancel ends the program.
 fault_after_start() {
   expect_error_box "fault-$1" || return 1
-  PICTURE=$(wait_window picture) || return 1
-  expect_geometry "$PICTURE" "47 2 187 68" || return 1
-  [ -z "$(visible_windows knobs)" ] || fail "the knob panel is shown" || return 1
-  app_running || fail "the program ended" || return 1
-  wmctrl -i -c "$PICTURE"
+  cancel_dialog open-dialog || return 1
   wait_exit 20
 }
 
@@ -622,7 +682,7 @@ case_faulty_files_are_reported() {
   head -c 2000 "$WORK/pic-master.bmp" >"$dir/truncated.bmp" # headers whole, pixels cut short
   : >"$dir/empty.bmp"
 
-  for name in missing.bmp folder.bmp not-a-bitmap.bmp truncated.bmp; do
+  for name in missing.bmp folder.bmp not-a-bitmap.bmp truncated.bmp empty.bmp; do
     echo "   start on $name"
     start_app "$dir/$name"
     fault_after_start "${name%.bmp}" || return 1
@@ -648,24 +708,15 @@ case_faulty_files_are_reported() {
   fi
   rm -rf "$own"
 
-  # A zero-length file is the empty picture: no error, and the flow goes on
-  # to the knob panel. A window of no area is never mapped, so the picture
-  # window stays off the screen.
-  echo "   start on empty.bmp"
-  start_app "$dir/empty.bmp"
-  PANEL=$(wait_window knobs 20) || return 1
-  panel_layout
-  [ -z "$(visible_windows error)" ] || fail "an error box came up" || return 1
-  [ -z "$(visible_windows picture)" ] || fail "the empty picture's window is shown" || return 1
+  start_on "$WORK/pic.bmp" || return 1
   # A faulty file chosen in the open dialog is reported the same way, and
-  # the panel stays for the next try; a good one then loads.
+  # the dialog asks again; a good one then loads.
   echo "   open not-a-bitmap.bmp"
   file_menu 1 || return 1
   type_into_dialog open-dialog "$dir/not-a-bitmap.bmp" || return 1
   expect_error_box fault-open-not-a-bitmap || return 1
   [ -n "$(visible_windows knobs)" ] || fail "the knob panel is gone" || return 1
-  echo "   open other.bmp"
-  file_menu 1 || return 1
+  echo "   then other.bmp"
   type_into_dialog open-dialog "$WORK/other.bmp" || return 1
   PICTURE=$(wait_window picture 20) || return 1
   expect_geometry "$PICTURE" "0 0 120 90" || return 1
@@ -674,6 +725,7 @@ case_faulty_files_are_reported() {
   file_menu 1 || return 1
   type_into_dialog open-dialog "$dir/truncated.bmp" || return 1
   expect_error_box fault-open-truncated || return 1
+  cancel_dialog open-dialog || return 1
   PICTURE=$(wait_window picture) || return 1
   expect_geometry "$PICTURE" "0 0 120 90" || return 1
   [ -n "$(visible_windows knobs)" ] || fail "the knob panel is gone" || return 1
@@ -699,7 +751,7 @@ case_window_menu_help_and_about() {
   wait_gone about || return 1
   wait_gone help || return 1
   # The window's own Close is the main window's close: the program ends.
-  window_menu 7 || return 1
+  window_menu 9 || return 1
   wait_exit
 }
 
@@ -715,10 +767,10 @@ case_help_page() {
   local i place
   for i in $(seq 30); do
     place=$(frame_place "$help")
-    [ "$place" = "182 178 636 459" ] && break
+    [ "$place" = "182 178 636 555" ] && break
     sleep 0.1
   done
-  [ "$place" = "182 178 636 459" ] || fail "help window frame at '$place'" || return 1
+  [ "$place" = "182 178 636 555" ] || fail "help window frame at '$place'" || return 1
   sleep 0.3
   snap "$help" help-window
   # Close Help hides it; Help again shows it where it was left.
@@ -830,10 +882,12 @@ case_save_as_onto_an_existing_file_asks() {
   start_on "$WORK/pic.bmp" || return 1
   slider_right 1 5 # Green Tint 5
   render --green 5 "$WORK/pic-master.bmp" "$WORK/green5.bmp" || return 1
-  # Escape keeps the other file and the program's file name.
+  # Escape keeps the other file and the program's file name, and brings the
+  # dialog back for another name; cancelled, nothing is saved.
   file_menu 3 || return 1
   type_into_dialog save-dialog "other.bmp" || return 1
   answer_question replace-question-escape Escape || return 1
+  cancel_dialog save-dialog || return 1
   sleep 0.5
   same_file "$WORK/other.bmp" "$WORK/pic-master.bmp" || return 1
   file_menu 2 || return 1 # Save still goes to the opened file
@@ -910,6 +964,34 @@ screen_shows_corner() {
 # and Ctrl+wheel at a level, and Ctrl+0 back: the window takes each level's
 # size and the screen shows the box-filtered picture exactly. 1700 x 1250
 # fits the 1600 x 1200 screen at 1/2.
+# Near the screen's bottom, where the grown window no longer fits: Ctrl+wheel
+# keeps the picture point under the pointer and a zoom key the window's
+# top-left corner, whatever the window manager does to keep windows on it.
+case_zoom_near_the_screens_bottom_keeps_its_promise() {
+  fresh_picture
+  start_on "$WORK/pic.bmp" || return 1
+  xdotool windowmove "$PANEL" 1250 100
+  sleep 0.3
+  panel_layout
+  drag_picture 100 100 200 1100
+  expect_geometry "$PICTURE" "100 1000 200 150" || return 1
+  # Picture point (100, 10) under the pointer; at 200 % it stays there.
+  xdotool mousemove 200 1010
+  sleep 0.2
+  xdotool keydown ctrl click 4 keyup ctrl
+  expect_geometry "$PICTURE" "0 990 400 300" || return 1
+  xdotool keydown ctrl click 5 keyup ctrl
+  expect_geometry "$PICTURE" "100 1000 200 150" || return 1
+  # A zoom key keeps the top-left corner.
+  activate "$PICTURE"
+  xdotool key ctrl+equal
+  expect_geometry "$PICTURE" "100 1000 400 300" || return 1
+  xdotool key ctrl+minus
+  expect_geometry "$PICTURE" "100 1000 200 150" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
 case_zoom_levels_show_the_box_filtered_picture() {
   python3 "$here/make-picture.py" "$WORK/photo.bmp" 1700 1250 6
   python3 "$here/box-filter.py" "$WORK/photo.bmp" 2 "$WORK/photo-2.bmp"
@@ -977,6 +1059,87 @@ case_zoom_levels_show_the_box_filtered_picture() {
   screen_shows_corner "$WORK/bright.bmp" 1200 900 0 0 || { fail "back at 100 % with Ctrl+0"; return 1; }
   file_menu 2 || return 1 # Save
   same_file "$WORK/photo.bmp" "$WORK/bright.bmp" || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
+# J and H on both windows and their popup items: the clipping warning
+# marks the screen exactly, the histogram window comes and goes.
+case_clipping_warning_and_histogram() {
+  python3 "$here/make-picture.py" "$WORK/photo.bmp" 400 300 7
+  render --brightness 30 "$WORK/photo.bmp" "$WORK/bright.bmp" || return 1
+  python3 "$here/clip-marks.py" "$WORK/photo.bmp" "$WORK/photo-marked.bmp"
+  python3 "$here/clip-marks.py" "$WORK/bright.bmp" "$WORK/bright-marked.bmp"
+  start_on "$WORK/photo.bmp" || return 1
+  # The panel out of the way of the picture.
+  xdotool windowmove "$PANEL" 900 600
+  sleep 0.3
+  panel_layout
+  activate "$PICTURE"
+  xdotool key j
+  sleep 0.3
+  screen_shows "$WORK/photo-marked.bmp" || { fail "J on the picture"; return 1; }
+  slider_trough_right 3 30 # Brightness 30
+  sleep 0.3
+  screen_shows "$WORK/bright-marked.bmp" || { fail "after knob steps"; return 1; }
+  activate "$PANEL"
+  xdotool key j
+  sleep 0.3
+  screen_shows "$WORK/bright.bmp" || { fail "J on the panel"; return 1; }
+  popup_menu 5 || return 1 # Clipping Warning
+  screen_shows "$WORK/bright-marked.bmp" || { fail "the popup item"; return 1; }
+
+  activate "$PICTURE"
+  xdotool key h
+  local histogram
+  histogram=$(wait_window histogram) || return 1
+  [ "$(xprop -id "$histogram" WM_NAME | sed 's/.*= "\(.*\)"/\1/')" = Histogram ] ||
+    fail "the histogram window's title" || return 1
+  xprop -id "$histogram" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    fail "the histogram window is not kept on top" || return 1
+  [ -n "${SHOT:-}" ] && import -window root "$SHOT"
+  activate "$PANEL"
+  xdotool key h
+  wait_gone histogram || return 1
+  popup_menu 6 || return 1 # Histogram
+  histogram=$(wait_window histogram) || return 1
+  file_menu 6 || return 1
+  wait_exit
+}
+
+# monitor_profile [FILE]: publishes FILE as the monitor's colour profile on
+# the root window, as colour managers do; without FILE, takes it away.
+monitor_profile() { "$(dirname "$LUMIVANE")/set-monitor-profile" "${1:---remove}"; }
+
+# A photo in Adobe RGB: shown in the colours of the monitor's profile as
+# the desktop publishes it before the start, and again each time it is
+# changed while the program runs; on a monitor of its own profile, its
+# values as they are. Save writes the file's own values.
+case_colours_follow_the_monitors_profile() {
+  local icc=/usr/share/color/icc
+  python3 "$here/make-picture.py" "$WORK/raw.bmp" 600 400 5
+  convert "$WORK/raw.bmp" "$WORK/photo.png"
+  exiftool -q -q -overwrite_original "-ICC_Profile<=$icc/compatibleWithAdobeRGB1998.icc" "$WORK/photo.png"
+  /usr/bin/python3 "$here/icc-convert.py" "$WORK/raw.bmp" "$WORK/on-srgb.png" \
+    "$icc/compatibleWithAdobeRGB1998.icc" "$icc/sRGB.icc"
+  monitor_profile "$icc/sRGB.icc"
+  start_on "$WORK/photo.png" || { monitor_profile; return 1; }
+  screen_shows "$WORK/on-srgb.png" || { monitor_profile; fail "on the sRGB monitor at the start"; return 1; }
+  monitor_profile "$icc/compatibleWithAdobeRGB1998.icc"
+  sleep 0.5
+  screen_shows "$WORK/raw.bmp" || { monitor_profile; fail "on a monitor of the photo's own profile"; return 1; }
+  slider_right 3 2 # Brightness 2
+  sleep 0.3
+  render --brightness 2 "$WORK/photo.png" "$WORK/bright.png" || { monitor_profile; return 1; }
+  screen_shows "$WORK/bright.png" || { monitor_profile; fail "a knob step on that monitor"; return 1; }
+  monitor_profile "$icc/sRGB.icc"
+  sleep 0.5
+  /usr/bin/python3 "$here/icc-convert.py" "$WORK/bright.png" "$WORK/bright-on-srgb.png" \
+    "$icc/compatibleWithAdobeRGB1998.icc" "$icc/sRGB.icc"
+  screen_shows "$WORK/bright-on-srgb.png" || { monitor_profile; fail "back on the sRGB monitor"; return 1; }
+  monitor_profile
+  file_menu 2 || return 1 # Save
+  same_file "$WORK/photo.png" "$WORK/bright.png" || return 1
   file_menu 6 || return 1
   wait_exit
 }

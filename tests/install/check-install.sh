@@ -59,6 +59,20 @@ appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" ||
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$share/metainfo/$app_id.metainfo.xml" ||
   fail "the metadata does not name the desktop entry"
 
+# Every language the program speaks, in the entry and the metadata, with no
+# marker left unfilled.
+metainfo=$share/metainfo/$app_id.metainfo.xml
+for language in de fr es it pt_BR pl ru ja zh_CN ko; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry has no $key[$language]"
+  done
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+      fail "the metadata has no <$element> in $language"
+  done
+done
+grep -n "@[A-Z_]*@" "$desktop" "$metainfo" && fail "a marker is left in the desktop entry or the metadata"
+
 for page in lumivane.1 lumivane-render.1; do
   warnings=$(gzip -dc "$share/man/man1/$page.gz" | groff -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page: $warnings"

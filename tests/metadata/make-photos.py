@@ -21,10 +21,12 @@ Needs Pillow (python3-pil), exiftool (libimage-exiftool-perl), heif-enc
 Usage: make-photos.py OUTPUT_DIR
 """
 
+import io
 import os
 import struct
 import subprocess
 import sys
+import zlib
 
 from PIL import Image
 
@@ -106,6 +108,82 @@ def bmp_v5(im, profile):
     return b"BM" + struct.pack("<IHHI", size, 0, 0, pixels_at) + info + rows + profile
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(
+        ">I", zlib.crc32(kind + data) & 0xffffffff)
+
+
+def with_colour_chunks(png):
+    """A PNG that says its colours by sRGB, gAMA and cHRM, with no profile."""
+    at = 8 + 8 + 13 + 4  # after the signature and IHDR
+    chunks = (png_chunk(b"sRGB", b"\x00") + png_chunk(b"gAMA", struct.pack(">I", 45455)) +
+              png_chunk(b"cHRM", struct.pack(">8I", 31270, 32900, 64000, 33000, 30000, 60000,
+                                             15000, 6000)))
+    return png[:at] + chunks + png[at:]
+
+
+def tiff_ifd(entries, at, next_ifd=0):
+    """A little-endian IFD standing at `at`: (tag, type, count, value bytes)
+    each, the values that do not fit in their entry right after it."""
+    body, data = b"", b""
+    data_at = at + 2 + 12 * len(entries) + 4
+    for tag, kind, count, value in entries:
+        if len(value) <= 4:
+            body += struct.pack("<HHI", tag, kind, count) + value.ljust(4, b"\0")
+        else:
+            body += struct.pack("<HHII", tag, kind, count, data_at + len(data))
+            data += value + (b"\0" if len(value) % 2 else b"")
+    return struct.pack("<H", len(entries)) + body + struct.pack("<I", next_ifd) + data
+
+
+def ascii_entry(tag, text):
+    value = text.encode() + b"\0"
+    return (tag, 2, len(value), value)
+
+
+def olympus_exif():
+    """EXIF of an Olympus camera whose maker notes (Olympus2, offsets from
+    their own start) hold a directory exiv2 refuses to read: it warns."""
+    notes = b"OLYMPUS\0II\x03\0" + struct.pack("<H", 0xfff0) + b"\0" * 20
+    make, model = ascii_entry(0x010F, "OLYMPUS IMAGING CORP."), ascii_entry(0x0110, "E-M5")
+    photo = [ascii_entry(0x9003, "2024:05:01 10:00:00"),
+             (0x829A, 5, 1, struct.pack("<II", 1, 250)),
+             (0x8827, 3, 1, struct.pack("<H", 200)),
+             (0x927C, 7, len(notes), notes)]
+    first = tiff_ifd([make, model, (0x8769, 4, 1, b"\0\0\0\0")], 8)
+    photo_at = 8 + len(first)
+    first = tiff_ifd([make, model, (0x8769, 4, 1, struct.pack("<I", photo_at))], 8)
+    return b"Exif\0\0II*\0" + struct.pack("<I", 8) + first + tiff_ifd(photo, photo_at)
+
+
+def canon_exif():
+    """EXIF of a Canon camera whose maker notes point at data outside the
+    EXIF block (the original decision data, after the picture)."""
+    make, model = ascii_entry(0x010F, "Canon"), ascii_entry(0x0110, "Canon EOS 5D")
+    first = tiff_ifd([make, model, (0x8769, 4, 1, b"\0\0\0\0")], 8)
+    photo_at = 8 + len(first)
+    first = tiff_ifd([make, model, (0x8769, 4, 1, struct.pack("<I", photo_at))], 8)
+    # The maker notes stand after the photo directory's two entries.
+    notes_at = photo_at + 2 + 12 * 2 + 4 + 20
+    notes = tiff_ifd([ascii_entry(0x0006, "Canon EOS 5D"), (0x0083, 4, 1, struct.pack("<I", 900000))],
+                     notes_at)
+    photo = [ascii_entry(0x9003, "2024:05:01 10:00:00"), (0x927C, 7, len(notes), notes)]
+    return b"Exif\0\0II*\0" + struct.pack("<I", 8) + first + tiff_ifd(photo, photo_at)
+
+
+def thumbnail_outside_exif():
+    """EXIF whose thumbnail directory points beyond the block."""
+    make = ascii_entry(0x010F, "TestCam")
+    first = tiff_ifd([make, (0x8769, 4, 1, b"\0\0\0\0")], 8, 1)
+    photo_at = 8 + len(first)
+    photo = tiff_ifd([ascii_entry(0x9003, "2024:05:01 10:00:00")], photo_at)
+    thumb_at = photo_at + len(photo)
+    first = tiff_ifd([make, (0x8769, 4, 1, struct.pack("<I", photo_at))], 8, thumb_at)
+    thumb = tiff_ifd([(0x0201, 4, 1, struct.pack("<I", 900000)),
+                      (0x0202, 4, 1, struct.pack("<I", 5000))], thumb_at)
+    return b"Exif\0\0II*\0" + struct.pack("<I", 8) + first + photo + thumb
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -150,6 +228,37 @@ def main():
     with open(os.path.join(out, "profile-v5.bmp"), "wb") as f:
         f.write(bmp_v5(im, lut_profile()))
     os.remove(thumb)
+    plain = io.BytesIO()
+    im.save(plain, "PNG")
+    with open(os.path.join(out, "colour-chunks.png"), "wb") as f:
+        f.write(with_colour_chunks(plain.getvalue()))
+    im.save(os.path.join(out, "olympus.jpg"), "JPEG", quality=90, exif=olympus_exif())
+    im.save(os.path.join(out, "canon.jpg"), "JPEG", quality=90, exif=canon_exif())
+    im.save(os.path.join(out, "thumbnail-outside.jpg"), "JPEG", quality=90,
+            exif=thumbnail_outside_exif())
+    # A print size other than the writers' 72 dots an inch.
+    resolution = os.path.join(out, "resolution.tif")
+    im.save(resolution)
+    subprocess.run(["exiftool", "-q", "-q", "-overwrite_original", "-n", "-XResolution=254",
+                    "-YResolution=127", "-ResolutionUnit=3", resolution], check=True)
+    # XMP larger than one JPEG segment (exiftool writes the rest as
+    # extended XMP, as phones do their depth maps), with an rdf:about.
+    extended = os.path.join(out, "extended.jpg")
+    im.save(extended, "JPEG", quality=90)
+    depth = os.path.join(out, "depth.txt")
+    with open(depth, "w") as f:
+        f.write("".join("%08x" % (i * 2654435761 % 2**32) for i in range(20000)))
+    subprocess.run(["exiftool", "-q", "-q", "-overwrite_original", "-XMP-dc:Title=Lakeside",
+                    "-XMP-rdf:About=uuid:faf5bdd5-ba3d-11da-ad31-d33d75182f1b",
+                    "-XMP-dc:Description<=" + depth, extended], check=True)
+    os.remove(depth)
+    # An empty text chunk (no keyword, as in the PNG test suite) beside a
+    # good one.
+    at = 8 + 8 + 13 + 4
+    png = plain.getvalue()
+    with open(os.path.join(out, "empty-text.png"), "wb") as f:
+        f.write(png[:at] + png_chunk(b"tEXt", b"") + png_chunk(b"tEXt", b"Author\x00Ada") +
+                png[at:])
 
 
 if __name__ == "__main__":

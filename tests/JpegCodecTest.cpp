@@ -80,15 +80,28 @@ QByteArray MakeJpeg(const JpegKind &kind)
     return bytes;
 }
 
-// The same bytes with an APP1 EXIF block that gives `orientation`.
-QByteArray WithOrientation(const QByteArray &jpeg, uint8_t orientation)
+// The same bytes with an APP1 segment holding the EXIF block `tiff`.
+QByteArray WithExif(const QByteArray &jpeg, const QByteArray &tiff)
 {
-    const QByteArray tiff = QByteArray("II*\0\x08\0\0\0" "\x01\0" "\x12\x01\x03\0\x01\0\0\0", 18) +
-                            QByteArray(1, char(orientation)) + QByteArray("\0\0\0" "\0\0\0\0", 7);
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = int(payload.size()) + 2;
     return jpeg.left(2) + QByteArray("\xff\xe1", 2) + char(length >> 8) + char(length & 255) +
            payload + jpeg.mid(2);
+}
+
+// An EXIF directory of one SHORT entry, `tag` = `value`, then the offset
+// of the next directory.
+QByteArray OneEntryDirectory(uint16_t tag, uint8_t value, uint8_t next)
+{
+    return QByteArray("\x01\0", 2) + char(tag & 255) + char(tag >> 8) +
+           QByteArray("\x03\0\x01\0\0\0", 6) + char(value) + QByteArray("\0\0\0", 3) + char(next) +
+           QByteArray("\0\0\0", 3);
+}
+
+// The same bytes with an APP1 EXIF block that gives `orientation`.
+QByteArray WithOrientation(const QByteArray &jpeg, uint8_t orientation)
+{
+    return WithExif(jpeg, QByteArray("II*\0\x08\0\0\0", 8) + OneEntryDirectory(0x0112, orientation, 0));
 }
 
 struct DirectRead {
@@ -182,6 +195,36 @@ TEST(JpegDirect, LeavesWhatNeedsMoreToTheGeneralWay)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ReadDirect(c.bytes).taken, c.taken);
+    }
+}
+
+TEST(JpegDirect, BothWaysTurnByThePicturesOwnDirectoryOnly)
+{
+    // The second EXIF directory describes the thumbnail: its orientation
+    // is not the picture's.
+    const JpegKind &kind = kKinds[1]; // 33 x 20
+    const QByteArray plain = MakeJpeg(kind);
+    const auto twoDirectories = [](uint16_t firstTag, uint8_t first, uint8_t second) {
+        return QByteArray("II*\0\x08\0\0\0", 8) + OneEntryDirectory(firstTag, first, 8 + 18) +
+               OneEntryDirectory(0x0112, second, 0);
+    };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool turned;
+    } cases[] = {
+        {"thumbnail turned, picture says nothing", WithExif(plain, twoDirectories(0x0100, 33, 6)), false},
+        {"thumbnail turned, picture upright", WithExif(plain, twoDirectories(0x0112, 1, 6)), false},
+        {"picture turned, thumbnail upright", WithExif(plain, twoDirectories(0x0112, 6, 1)), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage general = platform::decodePicture(c.bytes, "photo.jpg", nullptr);
+        EXPECT_EQ(general.size(), c.turned ? QSize(kind.height, kind.width) : QSize(kind.width, kind.height));
+        const DirectRead direct = ReadDirect(c.bytes);
+        if (direct.taken) {
+            EXPECT_TRUE(direct.image == general) << "the direct way shows another picture";
+        }
     }
 }
 

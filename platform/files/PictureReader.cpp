@@ -156,6 +156,35 @@ QByteArray webpExif(const QByteArray &bytes)
     return {};
 }
 
+// A JPEG's first APP1 segment that holds EXIF, as the metadata layer and
+// the direct decoder read it; the segments end where the scan begins.
+QByteArray jpegExif(const QByteArray &bytes)
+{
+    const auto byte = [&](qsizetype at) { return uint8_t(bytes[at]); };
+    qsizetype at = 2;
+    while (at + 4 <= bytes.size() && byte(at) == 0xFF) {
+        const uint8_t marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        const qsizetype length = qFromBigEndian<uint16_t>(bytes.constData() + at + 2);
+        if (length < 2)
+            break;
+        const QByteArray data = bytes.mid(at + 4, length - 2);
+        if (marker == 0xE1 && data.startsWith(QByteArray("Exif\0\0", 6)))
+            return data;
+        at += 2 + length;
+    }
+    return {};
+}
+
 // One 16-bit channel over white at 16-bit alpha, rounded to the nearest
 // 8-bit value: round((c a + 65535 (65535 - a)) 255 / 65535^2). Exact for
 // 8-bit sources too, whose values arrive multiplied by 257.
@@ -454,8 +483,11 @@ QImage readFrom(const QByteArray &bytes, const std::string &name, PictureExtras 
     if (format.isEmpty() || format == "bmp" || format == "dib")
         notValid(name, unreadableDetail(head, suffix));
 
+    const bool jpeg = format == "jpeg" || format == "jpg";
     QImageReader reader(&device, format);
-    reader.setAutoTransform(true);
+    // Qt takes a JPEG's orientation from any of its EXIF directories, the
+    // thumbnail's too; the picture's own is the first directory's.
+    reader.setAutoTransform(!jpeg);
     const QSize size = reader.size();
     int64_t limitPixels = picturePixelLimit();
     if (size.isValid()) {
@@ -475,10 +507,12 @@ QImage readFrom(const QByteArray &bytes, const std::string &name, PictureExtras 
     decoders::Decoded decoded;
     // libjpeg's warnings are all about damaged data ("Premature end of JPEG
     // file", "Corrupt JPEG data: ..."): the picture is shown, with them.
-    if (format == "jpeg" || format == "jpg")
+    if (jpeg) {
         decoded.damage = warnings.take();
-    else
+        decoded.orientation = decoders::exifOrientation(jpegExif(bytes));
+    } else {
         warnings.release();
+    }
     if (format == "tiff" || format == "tif")
         image = honourAssociatedAlpha(std::move(image), device);
     // Qt's WebP reader leaves the EXIF orientation alone.

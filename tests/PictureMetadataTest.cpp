@@ -108,16 +108,15 @@ bool CarriesIptc(const std::string &ext)
     return ext == "jpg" || ext == "png" || ext == "tif";
 }
 
-// The fixtures, made once for the whole program.
+// The photos of tests/metadata/make-photos.py, made by the build; each
+// test program works on a copy of its own.
 class Photos : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         dir_ = new TempDir;
-        const std::string command = "/usr/bin/python3 " LUMIVANE_SOURCE_DIR
-                                    "/tests/metadata/make-photos.py " +
-                                    ShellQuote(dir_->path().string());
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        std::filesystem::copy(LUMIVANE_PHOTOS_DIR, dir_->path(),
+                              std::filesystem::copy_options::recursive);
     }
     static void TearDownTestSuite()
     {

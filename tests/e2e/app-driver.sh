@@ -36,6 +36,11 @@ run_cases() {
   local what=$1 c
   shift
   local selected=${*:-$(declare -F | awk '{print $3}' | grep '^case_' | sed 's/^case_//')}
+  # E2E_PART=K/N, with no case named, runs every Nth case from the Kth, so
+  # that the parts can run side by side, each on a display of its own.
+  if [ $# -eq 0 ] && [ -n "${E2E_PART:-}" ]; then
+    selected=$(awk -v k="${E2E_PART%/*}" -v n="${E2E_PART#*/}" '(NR - 1) % n == k - 1' <<<"$selected")
+  fi
   local failed=() skipped=()
   for c in $selected; do
     echo "== $c"

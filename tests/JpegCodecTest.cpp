@@ -216,6 +216,9 @@ TEST(JpegDirect, BothWaysTurnByThePicturesOwnDirectoryOnly)
         {"thumbnail turned, picture says nothing", WithExif(plain, twoDirectories(0x0100, 33, 6)), false},
         {"thumbnail turned, picture upright", WithExif(plain, twoDirectories(0x0112, 1, 6)), false},
         {"picture turned, thumbnail upright", WithExif(plain, twoDirectories(0x0112, 6, 1)), true},
+        // libjpeg skips what is no marker, and so does the general way.
+        {"picture turned, after stray bytes",
+         plain.left(2) + QByteArray("\x12\xff\x00\x34", 4) + WithOrientation(plain, 6).mid(2), true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -156,33 +156,36 @@ QByteArray webpExif(const QByteArray &bytes)
     return {};
 }
 
-// A JPEG's first APP1 segment that holds EXIF, as the metadata layer and
-// the direct decoder read it; the segments end where the scan begins.
+// A JPEG's first APP1 segment that holds EXIF, found as libjpeg finds its
+// markers (bytes that are no marker skipped, fill bytes and stuffed zeros
+// too), so that it is the segment the direct decoder and the metadata
+// read; the segments end where the scan begins.
 QByteArray jpegExif(const QByteArray &bytes)
 {
-    const auto byte = [&](qsizetype at) { return uint8_t(bytes[at]); };
+    const qsizetype size = bytes.size();
     qsizetype at = 2;
-    while (at + 4 <= bytes.size() && byte(at) == 0xFF) {
-        const uint8_t marker = byte(at + 1);
-        if (marker == 0xFF) { // fill byte
+    for (;;) {
+        while (at < size && uint8_t(bytes[at]) != 0xFF)
             ++at;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
-            at += 2;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9)
-            break;
-        const qsizetype length = qFromBigEndian<uint16_t>(bytes.constData() + at + 2);
+        while (at < size && uint8_t(bytes[at]) == 0xFF)
+            ++at;
+        if (at >= size)
+            return {};
+        const uint8_t marker = uint8_t(bytes[at++]);
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // a stuffed zero, or a marker without a length
+        if (marker == 0xDA || marker == 0xD9 || at + 2 > size)
+            return {};
+        const qsizetype length = qFromBigEndian<uint16_t>(bytes.constData() + at);
         if (length < 2)
-            break;
-        const QByteArray data = bytes.mid(at + 4, length - 2);
-        if (marker == 0xE1 && data.startsWith(QByteArray("Exif\0\0", 6)))
-            return data;
-        at += 2 + length;
+            return {};
+        if (marker == 0xE1) {
+            const QByteArray data = bytes.mid(at + 2, length - 2);
+            if (data.startsWith(QByteArray("Exif\0\0", 6)))
+                return data;
+        }
+        at += length;
     }
-    return {};
 }
 
 // One 16-bit channel over white at 16-bit alpha, rounded to the nearest

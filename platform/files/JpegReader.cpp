@@ -49,57 +49,16 @@ void keepWarning(j_common_ptr info)
         giveUp(info);
 }
 
-uint32_t number(const uint8_t *at, int size, bool little)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < size; ++i)
-        v = v << 8 | at[little ? size - 1 - i : i];
-    return v;
-}
-
-// Whether the EXIF block of an APP1 segment ("Exif\0\0" and a TIFF
-// header) surely says the picture is upright: an orientation of 1, or a
-// first directory read whole without one. Anything unclear says no.
-bool exifSaysUpright(const uint8_t *data, size_t size)
-{
-    if (size < 6 + 8 || std::memcmp(data, "Exif\0\0", 6) != 0)
-        return false;
-    const uint8_t *tiff = data + 6;
-    const size_t length = size - 6;
-    const bool little = tiff[0] == 'I' && tiff[1] == 'I';
-    if (!little && !(tiff[0] == 'M' && tiff[1] == 'M'))
-        return false;
-    if (number(tiff + 2, 2, little) != 42)
-        return false;
-    const size_t directory = number(tiff + 4, 4, little);
-    if (directory < 8 || directory + 2 > length)
-        return false;
-    const size_t entries = number(tiff + directory, 2, little);
-    if (directory + 2 + entries * 12 > length)
-        return false;
-    for (size_t i = 0; i < entries; ++i) {
-        const uint8_t *entry = tiff + directory + 2 + i * 12;
-        if (number(entry, 2, little) != 0x0112)
-            continue;
-        // SHORT, one value, stored in the entry itself.
-        return number(entry + 2, 2, little) == 3 && number(entry + 4, 4, little) == 1 &&
-               number(entry + 8, 2, little) == 1;
-    }
-    return true;
-}
-
-// Whether the picture is upright as stored: no APP1 segment holds EXIF, or
-// the first one does and says so, and no other one does.
+// Whether the picture is upright as stored, by the first APP1 segment that
+// holds EXIF: read as the general way reads it, so that both ways agree.
 bool storedUpright(const jpeg_decompress_struct &info)
 {
-    bool first = true;
     for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next) {
-        if (m->marker != JPEG_APP0 + 1)
+        if (m->marker != JPEG_APP0 + 1 || m->data_length < 6 ||
+            std::memcmp(m->data, "Exif\0\0", 6) != 0)
             continue;
-        const bool exif = m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0;
-        if (exif && !(first && exifSaysUpright(m->data, m->data_length)))
-            return false;
-        first = false;
+        return exifOrientation(QByteArray::fromRawData(reinterpret_cast<const char *>(m->data),
+                                                       qsizetype(m->data_length))) == 1;
     }
     return true;
 }
